@@ -1,0 +1,89 @@
+#include "cli/Cli.h"
+
+#include <clocale>
+#include <filesystem>
+#include <map>
+
+namespace aurelix::cli {
+
+namespace {
+
+// The machine's decimal separator as the system locale gives it.
+NumberFormat SystemNumberFormat() {
+    std::setlocale(LC_NUMERIC, "");
+    const lconv *lc = std::localeconv();
+    const char sep = (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return NumberFormat{sep == ',' ? ',' : '.'};
+}
+
+std::string ProgramFolderOf(const std::string &argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path().string();
+}
+
+void Usage(std::ostream &err) {
+    err << "Användning: aurelix-cli [--decimal-separator , | .] KOMMANDO ...\n"
+           "  rooms PROJEKT.adi\n"
+           "  calc PROJEKT.adi [--room N | --all]\n"
+           "  check PROJEKT.adi\n"
+           "  export PROJEKT.adi\n"
+           "  import PROJEKT.json UT.adi\n"
+           "  catalogue dump FIL\n"
+           "  catalogue build SLAG FIL.csv UT\n"
+           "  ducts [--length L] [--unlined] [--program-folder MAPP]\n"
+           "  bends [--count N] [--no-inlet] [--no-outlet] [--program-folder MAPP]\n";
+}
+
+} // namespace
+
+int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::ostream &out,
+        std::ostream &err) {
+    std::vector<std::string> args;
+    std::string separator;
+    for (size_t i = 0; i < argsIn.size(); ++i) {
+        if (argsIn[i] == "--decimal-separator") {
+            if (i + 1 >= argsIn.size()) {
+                err << "--decimal-separator kräver , eller .\n";
+                return ExitUsage;
+            }
+            separator = argsIn[++i];
+        } else if (argsIn[i].rfind("--decimal-separator=", 0) == 0) {
+            separator = argsIn[i].substr(20);
+        } else {
+            args.push_back(argsIn[i]);
+        }
+    }
+    NumberFormat fmt;
+    if (separator.empty())
+        fmt = SystemNumberFormat();
+    else if (separator == "," || separator == ".")
+        fmt = NumberFormat{separator[0]};
+    else {
+        err << "Okänd decimalavskiljare: " << separator << " (använd , eller .)\n";
+        return ExitUsage;
+    }
+    if (args.empty()) {
+        Usage(err);
+        return ExitUsage;
+    }
+    Context ctx{fmt, ProgramFolderOf(argv0), out, err};
+    using Fn = int (*)(const std::vector<std::string> &, Context &);
+    static const std::map<std::string, Fn> commands = {
+        {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
+        {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
+        {"ducts", RunDucts},   {"bends", RunBends}};
+    auto it = commands.find(args[0]);
+    if (it == commands.end()) {
+        err << "Okänt kommando: " << args[0] << "\n";
+        Usage(err);
+        return ExitUsage;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    return it->second(rest, ctx);
+}
+
+} // namespace aurelix::cli

@@ -1,0 +1,8 @@
+#include "cli/Cli.h"
+
+#include <iostream>
+
+int main(int argc, char **argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return aurelix::cli::Run(args, argv[0], std::cout, std::cerr);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Number texts: the machine's decimal separator, DecimalFormat and the two conversions
+// (whole numbers and decimals). Numbers live as the texts the user typed; every step that
+// needs a value converts the text here, so a failure always names the text.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace aurelix {
+
+// The machine's number format. Core code never reads the locale: the program reads it
+// once at start-up and passes this value down.
+struct NumberFormat {
+    char decimalSeparator = ',';
+
+    // The window's DecimalPoint flag: true when the machine rejects a decimal comma.
+    bool decimalPoint() const { return decimalSeparator != ','; }
+
+    static NumberFormat comma() { return NumberFormat{','}; }
+    static NumberFormat point() { return NumberFormat{'.'}; }
+};
+
+// A number text that does not convert. The message names the text.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Arithmetic that has no value: division by zero, the logarithm of zero or of a negative
+// number.
+class MathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Turns the first foreign decimal separator into the machine's one: with a decimal point
+// machine the first ',' becomes '.', otherwise the first '.' becomes ','. Nothing else changes.
+std::string DecimalFormat(std::string_view text, const NumberFormat &fmt);
+
+// Whole-number text: optional sign and decimal digits, surrounding blanks ignored.
+// Throws ConversionError on anything else (empty, decimals, units, out of 32-bit range).
+int ToInteger(std::string_view text);
+
+// Decimal text with the machine's separator (no thousands separators), optional sign,
+// optional exponent, surrounding blanks ignored. Throws ConversionError otherwise.
+long double ToDecimal(std::string_view text, const NumberFormat &fmt);
+
+// Non-throwing forms for checks that only need to know whether a text converts.
+bool TryToInteger(std::string_view text, int &out);
+bool TryToDecimal(std::string_view text, const NumberFormat &fmt, long double &out);
+
+// Whole-number text as the program writes it ("-3", "25").
+std::string IntToText(long long value);
+
+} // namespace aurelix

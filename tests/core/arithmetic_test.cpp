@@ -1,0 +1,99 @@
+#include "core/Decibel.h"
+#include "core/NumberFormat.h"
+#include "core/TextGrid.h"
+
+#include <gtest/gtest.h>
+
+using namespace aurelix;
+
+TEST(DecimalFormat, ReplacesOnlyTheFirstForeignSeparator) {
+    EXPECT_EQ(DecimalFormat("1,5", NumberFormat::point()), "1.5");
+    EXPECT_EQ(DecimalFormat("1,000,5", NumberFormat::point()), "1.000,5");
+    EXPECT_EQ(DecimalFormat("0.40", NumberFormat::comma()), "0,40");
+    EXPECT_EQ(DecimalFormat("0,40", NumberFormat::comma()), "0,40");
+    EXPECT_EQ(DecimalFormat("", NumberFormat::comma()), "");
+}
+
+TEST(Conversion, WholeNumbers) {
+    struct Case {
+        const char *text;
+        bool ok;
+        int value;
+    } cases[] = {{"+5", true, 5},     {"-12", true, -12}, {" 42 ", true, 42}, {"85,5", false, 0},
+                 {"", false, 0},      {"4m", false, 0},   {"+", false, 0},    {"2147483648", false, 0},
+                 {"-2147483648", true, -2147483647 - 1}};
+    for (const auto &c : cases) {
+        int v = 0;
+        EXPECT_EQ(TryToInteger(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+    try {
+        ToInteger("abc");
+        FAIL();
+    } catch (const ConversionError &e) {
+        EXPECT_NE(std::string(e.what()).find("'abc'"), std::string::npos);
+    }
+}
+
+TEST(Conversion, DecimalsFollowTheMachineSeparator) {
+    long double v = 0;
+    EXPECT_TRUE(TryToDecimal("1,2", NumberFormat::comma(), v));
+    EXPECT_EQ(v, 1.2L);
+    EXPECT_FALSE(TryToDecimal("1.2", NumberFormat::comma(), v));
+    EXPECT_TRUE(TryToDecimal("1.2", NumberFormat::point(), v));
+    EXPECT_FALSE(TryToDecimal("1,2", NumberFormat::point(), v));
+    EXPECT_FALSE(TryToDecimal("1.000,5", NumberFormat::comma(), v)); // no thousands separators
+    EXPECT_TRUE(TryToDecimal(" -0,5 ", NumberFormat::comma(), v));
+    EXPECT_EQ(v, -0.5L);
+    EXPECT_FALSE(TryToDecimal("", NumberFormat::comma(), v));
+    EXPECT_FALSE(TryToDecimal("inf", NumberFormat::point(), v));
+    EXPECT_FALSE(TryToDecimal("0x10", NumberFormat::point(), v));
+    EXPECT_THROW(ToDecimal("4m", NumberFormat::comma()), ConversionError);
+}
+
+TEST(Rounding, HalfEvenAndTruncation) {
+    EXPECT_EQ(RoundHalfEven(2.5L), 2);
+    EXPECT_EQ(RoundHalfEven(3.5L), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    EXPECT_EQ(RoundHalfEven(-4.48L), -4);
+    EXPECT_EQ(TruncTowardZero(2.9L), 2);
+    EXPECT_EQ(TruncTowardZero(-2.9L), -2);
+    EXPECT_EQ(TruncTowardZero(-0.5L), 0);
+}
+
+TEST(Decibel, Operations) {
+    EXPECT_NEAR(static_cast<double>(LevelSum({40, 40})), 43.0103, 1e-4);
+    EXPECT_EQ(RoundHalfEven(LevelSum({40, 40})), 43);
+    EXPECT_THROW(LevelDifference(40, 40), MathError);
+    EXPECT_EQ(CountTerm(1), 0);
+    EXPECT_EQ(RoundHalfEven(CountTerm(2)), 3);
+    EXPECT_NEAR(static_cast<double>(CountTerm(10)), 10.0, 1e-15);
+    EXPECT_THROW(PowerToLevel(0), MathError);
+    EXPECT_EQ(WeightingCorrection(FilterA, 0), -26);
+    EXPECT_EQ(WeightingCorrection(FilterC, 7), -3);
+}
+
+TEST(Decibel, SingleSumRoundsAfterEveryAddition) {
+    SingleSum s;
+    for (int i = 0; i < 3; ++i)
+        s.add(2.5L);
+    EXPECT_EQ(TruncTowardZero(s.value()), 7);
+    SingleSum t;
+    t.add(0.1L);
+    EXPECT_EQ(t.value(), 0.1f);
+}
+
+TEST(TextGrid, RowOperations) {
+    TextGrid g(3, 2);
+    g.setCell(1, 1, "x");
+    g.insertRow(1);
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.cell(1, 2), "x");
+    g.deleteRow(0);
+    EXPECT_EQ(g.cell(1, 1), "x");
+    EXPECT_EQ(g.cell(5, 5), "");
+    g.clearRows(0);
+    EXPECT_EQ(g.cell(1, 1), "");
+}
