@@ -1,0 +1,164 @@
+#include "data/ProjectFile.h"
+
+#include "core/NumberFormat.h"
+
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+namespace aurelix {
+
+namespace fs = std::filesystem;
+
+int ProgramMajorVersion() {
+    // The text carries a decimal comma; DecimalFormat makes it convert on either machine.
+    const NumberFormat fmt = NumberFormat::comma();
+    return static_cast<int>(std::trunc(ToDecimal(DecimalFormat(ProgramVersion, fmt), fmt)));
+}
+
+std::optional<int> ParseVersion(const std::string &versionText) {
+    int v = 0;
+    if (!TryToInteger(versionText, v))
+        return std::nullopt;
+    return v;
+}
+
+std::string VersionRefusalMessage(int storedVersion) {
+    return "Filen är skapad av programversion " + std::to_string(storedVersion) +
+           ".x. Konvertering till denna programversion " + ProgramVersion +
+           " behövs. Använd medföljande konverteringsprogram. Se manual";
+}
+
+std::string BadVersionMessage(const std::string &versionText) {
+    return "Filen har ett ogiltigt versionsfält (\"" + versionText +
+           "\") och är ingen projektfil som detta program kan läsa.";
+}
+
+namespace projectfile {
+
+namespace {
+
+uintmax_t FileSize(const fs::path &file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec)
+        throw FileError("Kan inte läsa filen " + file.string() + ": " + ec.message());
+    return size;
+}
+
+} // namespace
+
+size_t RecordCount(const fs::path &file) { return FileSize(file) / ProjectRecordSize; }
+
+std::optional<std::string> CheckShape(const fs::path &file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return "Filen " + file.string() + " finns inte eller är ingen vanlig fil.";
+    const auto size = fs::file_size(file, ec);
+    if (ec)
+        return "Kan inte läsa filen " + file.string() + ": " + ec.message();
+    if (size == 0)
+        return "Filen " + file.string() + " är tom och innehåller inga poster.";
+    if (size % ProjectRecordSize != 0)
+        return "Filen " + file.string() + " är skadad: dess storlek (" + std::to_string(size) +
+               " byte) är inte ett helt antal poster om " + std::to_string(ProjectRecordSize) +
+               " byte.";
+    return std::nullopt;
+}
+
+RecordBytes ReadRecord(const fs::path &file, size_t index) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw FileError("Kan inte öppna filen " + file.string());
+    if (index >= RecordCount(file))
+        throw FileError("Post " + std::to_string(index) + " finns inte i filen " + file.string() +
+                        " (läsning efter filens slut).");
+    RecordBytes rec{};
+    in.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));
+    in.read(reinterpret_cast<char *>(rec.data()), ProjectRecordSize);
+    if (in.gcount() != static_cast<std::streamsize>(ProjectRecordSize))
+        throw FileError("Kan inte läsa post " + std::to_string(index) + " i filen " +
+                        file.string());
+    return rec;
+}
+
+void WriteRecord(const fs::path &file, size_t index, const RecordBytes &rec) {
+    const size_t count = RecordCount(file);
+    if (index > count)
+        throw FileError("Post " + std::to_string(index) + " kan inte skrivas i filen " +
+                        file.string() + ", som har " + std::to_string(count) + " poster.");
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!io)
+        throw FileError("Kan inte skriva till filen " + file.string());
+    io.seekp(static_cast<std::streamoff>(index * ProjectRecordSize));
+    io.write(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
+    io.flush();
+    if (!io)
+        throw FileError("Kan inte skriva post " + std::to_string(index) + " i filen " +
+                        file.string());
+}
+
+void CreateEmpty(const fs::path &file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw FileError("Kan inte skapa filen " + file.string());
+}
+
+std::vector<RecordBytes> ReadAll(const fs::path &file) {
+    if (auto problem = CheckShape(file))
+        throw FileError(*problem);
+    const size_t count = RecordCount(file);
+    std::vector<RecordBytes> records(count);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw FileError("Kan inte öppna filen " + file.string());
+    for (auto &rec : records) {
+        in.read(reinterpret_cast<char *>(rec.data()), ProjectRecordSize);
+        if (in.gcount() != static_cast<std::streamsize>(ProjectRecordSize))
+            throw FileError("Kan inte läsa filen " + file.string());
+    }
+    return records;
+}
+
+void WriteAllAtomic(const fs::path &file, const std::vector<RecordBytes> &records) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw FileError("Kan inte skapa filen " + tmp.string());
+        for (const auto &rec : records)
+            out.write(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            throw FileError("Kan inte skriva filen " + tmp.string());
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw FileError("Kan inte ersätta filen " + file.string() + ": " + ec.message());
+    }
+}
+
+} // namespace projectfile
+
+ProjectContents LoadProject(const fs::path &file) {
+    const auto records = projectfile::ReadAll(file);
+    ProjectContents p;
+    p.general = DecodeGeneral(records[0]);
+    const auto version = ParseVersion(p.general.Version);
+    if (!version)
+        throw FileError(BadVersionMessage(p.general.Version));
+    if (*version != ProgramMajorVersion())
+        throw FileError(VersionRefusalMessage(*version));
+    p.rooms.reserve(records.size() - 1);
+    for (size_t i = 1; i < records.size(); ++i)
+        p.rooms.push_back(DecodeRoom(records[i]));
+    return p;
+}
+
+} // namespace aurelix

@@ -1,0 +1,132 @@
+#include "data/ProjectRecord.h"
+
+#include "data/Cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace aurelix {
+
+std::string ReadCountedText(const uint8_t *field, size_t capacity) {
+    const size_t len = std::min<size_t>(field[0], capacity);
+    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char *>(field + 1), len));
+}
+
+void WriteCountedText(uint8_t *field, size_t capacity, std::string_view utf8) {
+    const std::string bytes = Utf8ToCp1252(Utf8Left(utf8, capacity));
+    const size_t len = std::min(bytes.size(), capacity);
+    field[0] = static_cast<uint8_t>(len);
+    std::memcpy(field + 1, bytes.data(), len);
+}
+
+int32_t ReadInt32(const uint8_t *p) {
+    const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(u);
+}
+
+void WriteInt32(uint8_t *p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    p[0] = static_cast<uint8_t>(u);
+    p[1] = static_cast<uint8_t>(u >> 8);
+    p[2] = static_cast<uint8_t>(u >> 16);
+    p[3] = static_cast<uint8_t>(u >> 24);
+}
+
+namespace {
+
+// One table per part drives both directions, so decoding and encoding cannot drift apart.
+template <typename G, typename Visit> void generalTexts(G &g, Visit visit) {
+    using namespace offsets;
+    visit(g.Version, Version, 5);
+    visit(g.Signatur, Signatur, 30);
+    visit(g.Anl1, Anl1, 60);
+    visit(g.Anl2, Anl2, 60);
+    visit(g.Datum, Datum, 15);
+    visit(g.RevDatum, RevDatum, 15);
+    visit(g.LjudKanalSystem, LjudKanalSystem, 5);
+    visit(g.Fabrikat, Fabrikat, 15);
+    visit(g.Typ, Typ, 15);
+    visit(g.Storlek, Storlek, 15);
+    visit(g.Luftflow, Luftflow, 5);
+    visit(g.Varvtal, Varvtal, 5);
+    visit(g.Tryck, Tryck, 5);
+    visit(g.LwTot, LwTot, 5);
+    for (size_t i = 0; i < 8; ++i)
+        visit(g.FlaktDataGrid[i], FlaktDataGrid + 6 * i, 5);
+}
+
+template <typename R, typename Visit> void roomTexts(R &r, Visit visit) {
+    using namespace offsets;
+    visit(r.RumsNrNamn, RumsNrNamn, 15);
+    visit(r.Utrymme, Utrymme, 15);
+    visit(r.StandardRum, StandardRum, 15);
+    visit(r.Langd, Langd, 5);
+    visit(r.Hojd, Hojd, 5);
+    visit(r.Bredd, Bredd, 5);
+    visit(r.Absorption, Absorption, 5);
+    visit(r.Sabine, Sabine, 5);
+    visit(r.MaxLjudLevel, MaxLjudLevel, 5);
+    visit(r.Distans, Distans, 5);
+    visit(r.AntalDon, AntalDon, 5);
+    visit(r.Q, Q, 5);
+    visit(r.DonLw, DonLw, 5);
+    visit(r.DonFlode, DonFlode, 5);
+    visit(r.DonStrypn, DonStrypn, 5);
+    visit(r.DonMinPa, DonMinPa, 5);
+    visit(r.DonMaxPa, DonMaxPa, 5);
+    visit(r.DonFabrikat, DonFabrikat, 15);
+    visit(r.DonTypStorlek, DonTypStorlek, 15);
+    for (size_t i = 0; i < 8; ++i) {
+        visit(r.KorrDampn[i], KorrDampn + 6 * i, 5);
+        visit(r.KorrFaktor[i], KorrFaktor + 6 * i, 5);
+    }
+    for (size_t c = 0; c < DampningsColumns; ++c)
+        for (size_t row = 0; row < DampningsRows; ++row)
+            visit(r.DampningsGrid[row][c], DampningsGrid + DampningsBlock * c + DampningsEntry * row,
+                  20);
+}
+
+} // namespace
+
+TGeneralData DecodeGeneral(const RecordBytes &rec) {
+    TGeneralData g;
+    generalTexts(g, [&](std::string &s, size_t off, size_t cap) {
+        s = ReadCountedText(rec.data() + off, cap);
+    });
+    g.System = ReadInt32(rec.data() + offsets::System);
+    g.FanRadioGroup = ReadInt32(rec.data() + offsets::FanRadioGroup);
+    return g;
+}
+
+void EncodeGeneral(const TGeneralData &g, RecordBytes &rec) {
+    generalTexts(g, [&](const std::string &s, size_t off, size_t cap) {
+        WriteCountedText(rec.data() + off, cap, s);
+    });
+    WriteInt32(rec.data() + offsets::System, g.System);
+    WriteInt32(rec.data() + offsets::FanRadioGroup, g.FanRadioGroup);
+}
+
+TRoomData DecodeRoom(const RecordBytes &rec) {
+    TRoomData r;
+    roomTexts(r, [&](std::string &s, size_t off, size_t cap) {
+        s = ReadCountedText(rec.data() + off, cap);
+    });
+    r.Tilluftdon = rec[offsets::Tilluftdon] != 0;
+    r.Franluftdon = rec[offsets::Franluftdon] != 0;
+    r.RumTypRadioGroup = ReadInt32(rec.data() + offsets::RumTypRadioGroup);
+    r.Filter = ReadInt32(rec.data() + offsets::Filter);
+    return r;
+}
+
+void EncodeRoom(const TRoomData &r, RecordBytes &rec) {
+    roomTexts(r, [&](const std::string &s, size_t off, size_t cap) {
+        WriteCountedText(rec.data() + off, cap, s);
+    });
+    rec[offsets::Tilluftdon] = r.Tilluftdon ? 1 : 0;
+    rec[offsets::Franluftdon] = r.Franluftdon ? 1 : 0;
+    WriteInt32(rec.data() + offsets::RumTypRadioGroup, r.RumTypRadioGroup);
+    WriteInt32(rec.data() + offsets::Filter, r.Filter);
+}
+
+} // namespace aurelix
