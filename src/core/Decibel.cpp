@@ -54,7 +54,17 @@ long double LevelDifference(long double l1, long double l2) {
 
 long double CountTerm(long double n) { return PowerToLevel(n); }
 
+namespace {
+// Whole-number results are held in a long long; a value beyond it (an absurd input such as
+// a level of 99999 dB overflowing the power sum) is an arithmetic error, not undefined.
+void checkRepresentable(long double x) {
+    if (!std::isfinite(x) || x >= 9.2e18L || x <= -9.2e18L)
+        throw MathError("Talet är för stort");
+}
+} // namespace
+
 long long RoundHalfEven(long double x) {
+    checkRepresentable(x);
     // nearbyint honours the current rounding mode, which is round-to-nearest-even unless
     // somebody changed it; say so explicitly for the duration of the call.
     const int old = std::fegetround();
@@ -64,6 +74,9 @@ long long RoundHalfEven(long double x) {
     return static_cast<long long>(r);
 }
 
-long long TruncTowardZero(long double x) { return static_cast<long long>(std::trunc(x)); }
+long long TruncTowardZero(long double x) {
+    checkRepresentable(x);
+    return static_cast<long long>(std::trunc(x));
+}
 
 } // namespace aurelix

@@ -38,9 +38,10 @@ long double LevelDifference(long double l1, long double l2);
 // Level increase of n equal sources (n >= 1).
 long double CountTerm(long double n);
 
-// Nearest integer, ties to the even neighbour.
+// Nearest integer, ties to the even neighbour. Throws MathError for a value that is not
+// finite or beyond the range of long long.
 long long RoundHalfEven(long double x);
-// Integer part.
+// Integer part. Throws MathError like RoundHalfEven.
 long long TruncTowardZero(long double x);
 
 // A running sum held in single precision: rounded to float after every addition.
