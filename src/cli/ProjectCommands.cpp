@@ -1,18 +1,250 @@
+// rooms, calc, check, export and import: the project file from the command line.
+
 #include "cli/Cli.h"
+#include "cli/ProjectJson.h"
+
+#include "core/InputChecks.h"
+#include "core/RoomLoad.h"
+#include "core/RoomSummary.h"
+#include "data/ProjectFile.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace aurelix::cli {
 
 namespace {
-int NotBuilt(Context &ctx) {
-    ctx.err << "Kommandot finns inte ännu i denna version\n";
+
+namespace fs = std::filesystem;
+
+// A TAB or line break inside a text would split the record; it shows as a blank instead.
+std::string Field(std::string_view text) {
+    std::string s(text);
+    for (char &c : s)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return s;
+}
+
+class Line {
+public:
+    explicit Line(std::ostream &out, std::string_view tag) : out_(out) { out_ << tag; }
+    Line &operator<<(std::string_view text) {
+        out_ << '\t' << Field(text);
+        return *this;
+    }
+    ~Line() { out_ << '\n'; }
+
+private:
+    std::ostream &out_;
+};
+
+// One grid row as the CLI prints it: column 0 and the eight band columns (column 1 is empty
+// in both summary grids).
+void GridLine(std::ostream &out, std::string_view tag, const TextGrid &grid, int row) {
+    Line line(out, tag);
+    line << grid.cell(0, row);
+    for (int c = 2; c < SummaryColumnCount; ++c)
+        line << grid.cell(c, row);
+}
+
+int UsageError(Context &ctx, const std::string &message) {
+    ctx.err << message << "\n";
     return ExitUsage;
 }
+
+// The project with the version rule applied; nothing when it cannot be used (message given).
+std::optional<ProjectContents> Load(const std::string &file, Context &ctx) {
+    try {
+        return LoadProject(file);
+    } catch (const FileError &e) {
+        ctx.err << e.what() << "\n";
+    } catch (const std::exception &e) {
+        ctx.err << "Kan inte läsa " << file << ": " << e.what() << "\n";
+    }
+    return std::nullopt;
+}
+
+void PrintRoomSummary(size_t number, const TRoomData &stored, const RoomSummaryResult &res,
+                      std::ostream &out) {
+    Line(out, "room") << std::to_string(number) << stored.RumsNrNamn;
+    if (!res.calculated && res.error) {
+        // The sum row did not convert: loading the room ended there.
+        Line(out, "error") << *res.error;
+        return;
+    }
+    if (!res.calculated) {
+        Line line(out, "missing");
+        for (const auto &name : res.missingRoom)
+            line << name;
+        for (const auto &name : res.missingGeneral)
+            line << name;
+        return;
+    }
+    const int lastIn = res.lastIndatRowWithText();
+    for (int row = 1; row <= lastIn; ++row)
+        GridLine(out, "in", res.sammanIndatGrid, row);
+    Line(out, "LwDon") << res.LwDon;
+    for (int row = 1; row < ResultatRowCount; ++row)
+        GridLine(out, "out", res.sammanResultatGrid, row);
+    for (const auto &m : res.messages)
+        Line(out, "message") << m;
+    if (res.error)
+        Line(out, "error") << *res.error;
+}
+
 } // namespace
 
-int RunRooms(const std::vector<std::string> &, Context &ctx) { return NotBuilt(ctx); }
-int RunCalc(const std::vector<std::string> &, Context &ctx) { return NotBuilt(ctx); }
-int RunCheck(const std::vector<std::string> &, Context &ctx) { return NotBuilt(ctx); }
-int RunExport(const std::vector<std::string> &, Context &ctx) { return NotBuilt(ctx); }
-int RunImport(const std::vector<std::string> &, Context &ctx) { return NotBuilt(ctx); }
+int RunRooms(const std::vector<std::string> &args, Context &ctx) {
+    if (args.size() != 1)
+        return UsageError(ctx, "Användning: aurelix-cli rooms PROJEKT.adi");
+    const auto project = Load(args[0], ctx);
+    if (!project)
+        return ExitUsage;
+    for (size_t i = 0; i < project->rooms.size(); ++i)
+        Line(ctx.out, std::to_string(i + 1)) << project->rooms[i].RumsNrNamn;
+    return ExitOk;
+}
+
+int RunCalc(const std::vector<std::string> &args, Context &ctx) {
+    const char *usage = "Användning: aurelix-cli calc PROJEKT.adi [--room N | --all]";
+    std::string file;
+    std::optional<int> only;
+    bool all = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--all") {
+            all = true;
+        } else if (args[i] == "--room") {
+            int n = 0;
+            if (i + 1 >= args.size() || !TryToInteger(args[i + 1], n))
+                return UsageError(ctx, "--room kräver ett rumsnummer\n" + std::string(usage));
+            only = n;
+            ++i;
+        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            return UsageError(ctx, "Okänt argument: " + args[i] + "\n" + usage);
+        }
+    }
+    if (file.empty() || (all && only))
+        return UsageError(ctx, usage);
+    const auto project = Load(file, ctx);
+    if (!project)
+        return ExitUsage;
+    const size_t count = project->rooms.size();
+    size_t first = 1, last = count;
+    if (only) {
+        if (*only < 1 || static_cast<size_t>(*only) > count)
+            return UsageError(ctx, "Rum " + std::to_string(*only) + " finns inte; projektet har " +
+                                       std::to_string(count) + " rum.");
+        first = last = static_cast<size_t>(*only);
+    }
+    const TGeneralData general = LoadGeneralFields(project->general, ctx.fmt);
+    // One state for the run, as the window keeps it while the user steps from room to room.
+    CalcState state;
+    int rc = ExitOk;
+    for (size_t n = first; n <= last; ++n) {
+        const TRoomData &stored = project->rooms[n - 1];
+        const TRoomData room = LoadRoomFields(stored, general.System);
+        const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
+        PrintRoomSummary(n, stored, res, ctx.out);
+        if (!res.calculated || res.error)
+            rc = ExitIncomplete;
+    }
+    return rc;
+}
+
+int RunCheck(const std::vector<std::string> &args, Context &ctx) {
+    if (args.size() != 1)
+        return UsageError(ctx, "Användning: aurelix-cli check PROJEKT.adi");
+    const auto project = Load(args[0], ctx);
+    if (!project)
+        return ExitUsage;
+    // "Sök fel": the general data first, then the rooms in order up to the first incomplete.
+    const TGeneralData general = LoadGeneralFields(project->general, ctx.fmt);
+    const auto missingGeneral = MissingGeneralInputs(general);
+    if (!missingGeneral.empty()) {
+        Line line(ctx.out, "general");
+        for (const auto &name : missingGeneral)
+            line << name;
+        return ExitIncomplete;
+    }
+    for (size_t n = 1; n <= project->rooms.size(); ++n) {
+        const auto missing =
+            MissingRoomInputs(LoadRoomFields(project->rooms[n - 1], general.System));
+        if (!missing.empty()) {
+            Line line(ctx.out, "room");
+            line << std::to_string(n);
+            for (const auto &name : missing)
+                line << name;
+            return ExitIncomplete;
+        }
+    }
+    ctx.out << "ok\n";
+    return ExitOk;
+}
+
+int RunExport(const std::vector<std::string> &args, Context &ctx) {
+    const char *usage = "Användning: aurelix-cli export PROJEKT.adi [--no-raw]";
+    std::string file;
+    bool withRaw = true;
+    for (const auto &a : args) {
+        if (a == "--no-raw")
+            withRaw = false;
+        else if (file.empty() && a.rfind("--", 0) != 0)
+            file = a;
+        else
+            return UsageError(ctx, "Okänt argument: " + a + "\n" + usage);
+    }
+    if (file.empty())
+        return UsageError(ctx, usage);
+    std::vector<RecordBytes> records;
+    try {
+        records = projectfile::ReadAll(file);
+        const std::string version = DecodeGeneral(records[0]).Version;
+        const auto v = ParseVersion(version);
+        if (!v)
+            throw FileError(BadVersionMessage(version));
+        if (*v != ProgramMajorVersion())
+            throw FileError(VersionRefusalMessage(*v));
+    } catch (const std::exception &e) {
+        ctx.err << e.what() << "\n";
+        return ExitUsage;
+    }
+    ctx.out << DumpReadable(ProjectToJson(records, withRaw));
+    return ExitOk;
+}
+
+int RunImport(const std::vector<std::string> &args, Context &ctx) {
+    if (args.size() != 2)
+        return UsageError(ctx, "Användning: aurelix-cli import PROJEKT.json UT.adi");
+    const std::string &in = args[0];
+    const fs::path out = args[1];
+    std::vector<RecordBytes> records;
+    std::vector<std::string> warnings;
+    try {
+        std::ifstream file(in, std::ios::binary);
+        if (!file)
+            return UsageError(ctx, "Kan inte öppna filen " + in);
+        Json doc;
+        try {
+            doc = Json::parse(file);
+        } catch (const nlohmann::json::parse_error &e) {
+            return UsageError(ctx, in + " är ingen giltig JSON: " + e.what());
+        }
+        records = ProjectFromJson(doc, warnings);
+    } catch (const ProjectJsonError &e) {
+        return UsageError(ctx, in + ": " + e.what());
+    }
+    for (const auto &w : warnings)
+        ctx.err << "Varning: " << w << "\n";
+    try {
+        projectfile::WriteAllAtomic(out, records);
+    } catch (const std::exception &e) {
+        return UsageError(ctx, e.what());
+    }
+    return ExitOk;
+}
 
 } // namespace aurelix::cli
