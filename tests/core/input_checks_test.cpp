@@ -1,0 +1,69 @@
+#include "core/InputChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace aurelix;
+
+namespace {
+using Names = std::vector<std::string>;
+
+TRoomData completeRoom() {
+    TRoomData r;
+    r.RumsNrNamn = "101";
+    r.Q = "2";
+    r.RumTypRadioGroup = 3;
+    r.Filter = 0;
+    r.DonLw = "30";
+    r.DonFlode = "50";
+    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
+    return r; // KorrFaktor empty: fine under dB(A); Sabine empty: not checked
+}
+
+TGeneralData completeGeneral() {
+    TGeneralData g;
+    g.System = 0;
+    g.FanRadioGroup = 0;
+    g.LjudKanalSystem = "25";
+    g.Luftflow = "1,2";
+    g.LwTot = "85";
+    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
+    return g;
+}
+} // namespace
+
+TEST(InputChecks, RoomItemsInOrder) {
+    EXPECT_EQ(MissingRoomInputs(completeRoom()), Names{});
+    EXPECT_EQ(MissingRoomInputs(TRoomData{}),
+              (Names{"RumsNrNamn", "Q", "RumTypRadioGroup", "DonLw", "DonFlode", "KorrDampn"}));
+
+    TRoomData r = completeRoom();
+    r.Filter = 1; // dB(B): the correction row becomes required
+    EXPECT_EQ(MissingRoomInputs(r), Names{"KorrFaktor"});
+    for (int col = 1; col <= 8; ++col)
+        EXPECT_TRUE(KorrektionCellMarked(r, col, 2));
+    r.Filter = 0;
+    EXPECT_FALSE(KorrektionCellMarked(r, 1, 2));
+
+    r.DonFlode.clear(); // only the flow cell is red
+    r.KorrDampn[7].clear();
+    EXPECT_EQ(MissingRoomInputs(r), (Names{"DonFlode", "KorrDampn"}));
+    EXPECT_FALSE(DonDataCellMarked(r, 2, 2));
+    EXPECT_TRUE(DonDataCellMarked(r, 3, 2));
+    EXPECT_TRUE(KorrektionCellMarked(r, 8, 1));
+    EXPECT_FALSE(KorrektionCellMarked(r, 7, 1));
+}
+
+TEST(InputChecks, GeneralItemsInOrder) {
+    EXPECT_EQ(MissingGeneralInputs(completeGeneral()), Names{});
+    TGeneralData g = completeGeneral();
+    g.FlaktDataGrid[4].clear(); // fails with "Katalogdata" although LwTot holds text
+    EXPECT_EQ(MissingGeneralInputs(g), Names{"FlaktDataGrid"});
+    g.FanRadioGroup = 1; // an estimate: the spectrum is ignored, the pressure counts
+    EXPECT_EQ(MissingGeneralInputs(g), Names{"Tryck"});
+    g.Tryck = "500";
+    EXPECT_EQ(MissingGeneralInputs(g), Names{});
+    g.Luftflow.clear(); // LwTot needs the flow as well
+    EXPECT_EQ(MissingGeneralInputs(g), (Names{"Luftflow", "LwTot"}));
+    EXPECT_EQ(MissingGeneralInputs(TGeneralData{}),
+              (Names{"System", "LjudKanalSystem", "Luftflow", "LwTot", "Tryck"}));
+}

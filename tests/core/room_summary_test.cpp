@@ -1,0 +1,146 @@
+#include "core/RoomLoad.h"
+#include "core/RoomSummary.h"
+
+#include <gtest/gtest.h>
+
+using namespace aurelix;
+
+namespace {
+// The worked example as stored in a file written on a decimal-comma machine.
+TGeneralData storedGeneral() {
+    TGeneralData g;
+    g.Version = "1";
+    g.System = 0;
+    g.FanRadioGroup = 0;
+    g.LjudKanalSystem = "25";
+    g.Luftflow = "1,2";
+    g.Tryck = "4,5";
+    g.LwTot = "85";
+    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
+    return g;
+}
+TRoomData storedRoom() {
+    TRoomData r;
+    r.RumsNrNamn = "101 Kontor";
+    r.RumTypRadioGroup = 3;
+    r.Filter = 0;
+    r.Langd = "5";
+    r.Bredd = "4";
+    r.Hojd = "3";
+    r.Absorption = "0,15";
+    r.Sabine = "14";
+    r.MaxLjudLevel = "35";
+    r.Distans = "15";
+    r.Q = "2";
+    r.AntalDon = "2";
+    r.DonLw = "30";
+    r.DonFlode = "50";
+    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
+    r.DampningsGrid[0] = {"Fab", "LD 1", "12", "15", "18", "18", "16", "12", "10", "7"};
+    r.DampningsGrid[1] = {"", "Kanal", "8", "10", "10", "10,5", "10", "10", "8", "5"};
+    return r;
+}
+std::string bands(const TextGrid &grid, int row) {
+    std::string s;
+    for (int c = 2; c < 10; ++c)
+        s += (c > 2 ? " " : "") + grid.cell(c, row);
+    return s;
+}
+} // namespace
+
+TEST(RoomLoad, StoredRoomAsShown) {
+    TRoomData stored = storedRoom();
+    stored.RumTypRadioGroup = 6; // "Eget": its rules would empty Absorption
+    stored.Q = "3";
+    stored.Filter = 7;
+    TRoomData shown = LoadRoomFields(stored, 0);
+    EXPECT_EQ(shown.RumTypRadioGroup, 6);
+    EXPECT_EQ(shown.Absorption, "0,15");
+    EXPECT_EQ(shown.Sabine, "14");
+    EXPECT_EQ(shown.Q, "");
+    EXPECT_EQ(shown.Filter, 2);
+    EXPECT_TRUE(shown.Tilluftdon);
+    EXPECT_FALSE(shown.Franluftdon);
+
+    stored.RumTypRadioGroup = -3;
+    stored.Filter = -1;
+    shown = LoadRoomFields(stored, 1);
+    EXPECT_EQ(shown.RumTypRadioGroup, -1);
+    EXPECT_EQ(shown.Filter, -1);
+    EXPECT_FALSE(shown.Tilluftdon);
+    EXPECT_TRUE(shown.Franluftdon);
+}
+
+TEST(RoomLoad, StoredGeneralAsShown) {
+    TGeneralData stored = storedGeneral();
+    stored.System = 5;
+    stored.FanRadioGroup = 1; // an estimate, but the stored LwTot and spectrum stay
+    stored.Varvtal = "1450,5";
+    TGeneralData shown = LoadGeneralFields(stored, NumberFormat::point());
+    EXPECT_EQ(shown.System, 1);
+    EXPECT_EQ(shown.FanRadioGroup, 1);
+    EXPECT_EQ(shown.Luftflow, "1.2");
+    EXPECT_EQ(shown.Tryck, "4.5");
+    EXPECT_EQ(shown.Varvtal, "1450.5");
+    EXPECT_EQ(shown.LwTot, "85");
+    EXPECT_EQ(shown.FlaktDataGrid, stored.FlaktDataGrid);
+    EXPECT_EQ(LoadGeneralFields(stored, NumberFormat::comma()).Luftflow, "1,2");
+}
+
+TEST(SummarizeRoom, WorkedExampleThroughLoadOnBothSeparators) {
+    for (NumberFormat fmt : {NumberFormat::comma(), NumberFormat::point()}) {
+        TGeneralData g = LoadGeneralFields(storedGeneral(), fmt);
+        TRoomData room = storedRoom();
+        if (fmt.decimalPoint())
+            room.DampningsGrid[1][5] = "10.5"; // typed on this machine
+        room = LoadRoomFields(room, g.System);
+        RoomSummaryResult res = SummarizeRoom(g, room, fmt);
+        ASSERT_FALSE(res.error) << *res.error;
+        EXPECT_TRUE(res.calculated);
+        EXPECT_EQ(bands(res.dampningsGrid, 0), "20 25 28 28 26 22 18 12");
+        EXPECT_EQ(res.LwDon, "30");
+        EXPECT_EQ(bands(res.sammanResultatGrid, 7), "-2 0 -1 -1 0 1 2 3");
+        EXPECT_EQ(res.sammanIndatGrid.cell(0, 1), "101 Kontor");
+        EXPECT_EQ(res.sammanIndatGrid.cell(0, 6), "Rummet har Tilluftdon");
+        EXPECT_EQ(res.sammanIndatGrid.cell(0, 18), ", Kanal");
+        EXPECT_EQ(res.sammanIndatGrid.rowCount(), 20);
+        EXPECT_EQ(res.lastIndatRowWithText(), 18);
+    }
+}
+
+TEST(SummarizeRoom, ChecksBlockTheSummary) {
+    TGeneralData g = storedGeneral();
+    g.System = -1;
+    TRoomData room = storedRoom();
+    room.Q = "3";
+    room = LoadRoomFields(room, g.System);
+    RoomSummaryResult res = SummarizeRoom(g, room, NumberFormat::comma());
+    EXPECT_FALSE(res.calculated);
+    EXPECT_EQ(res.missingRoom, std::vector<std::string>{"Q"});
+    EXPECT_EQ(res.missingGeneral, std::vector<std::string>{"System"});
+    EXPECT_EQ(res.sammanIndatGrid.cell(0, 1), "");
+    EXPECT_EQ(res.sammanResultatGrid.cell(0, 0), "Aktivitet");
+    EXPECT_EQ(res.lastIndatRowWithText(), 0);
+    EXPECT_FALSE(res.error);
+}
+
+TEST(SummarizeRoom, ErrorsAreReportedNotThrown) {
+    // A list cell that does not convert ends summing; nothing is checked or calculated.
+    TRoomData room = storedRoom();
+    room.DampningsGrid[1][5] = "10.5";
+    RoomSummaryResult res = SummarizeRoom(storedGeneral(), room, NumberFormat::comma());
+    ASSERT_TRUE(res.error);
+    EXPECT_NE(res.error->find("10.5"), std::string::npos);
+    EXPECT_FALSE(res.calculated);
+    EXPECT_EQ(bands(res.dampningsGrid, 0), "20 25 28     "); // later columns never summed
+
+    // The "Går ej" case comes back as a message, with the rows still written.
+    TGeneralData g = storedGeneral();
+    g.LjudKanalSystem = "27";
+    CalcState state{17, true};
+    res = SummarizeRoom(g, LoadRoomFields(storedRoom(), 0), NumberFormat::comma(), state);
+    EXPECT_FALSE(res.error);
+    EXPECT_EQ(res.messages, std::vector<std::string>{"Går ej. Don med kanaler alstrar för mycket ljud"});
+    EXPECT_EQ(state.AcceptFanLevelPerDon, 17);
+    EXPECT_EQ(bands(res.sammanResultatGrid, 7), "#### #### #### #### #### #### #### ####");
+}
