@@ -11,7 +11,7 @@
 
 namespace aurelix {
 
-constexpr int DampningsFixedRows = 2;                                // sum row, headings
+constexpr int DampningsFixedRows = 2;                                     // sum row, headings
 constexpr int DampningsFullRowCount = DampningsFixedRows + DampningsRows; // 52
 constexpr int DampningsMinRowCount = 5; // at least three data rows show
 

@@ -7,16 +7,18 @@ namespace aurelix {
 const std::array<const char *, FanKindCount> FanKindCaptions = {
     "Katalogdata", "Beräkna radialfläkt", "Beräkna axialfläkt", "Beräkna trumfläkt"};
 
-const std::array<const char *, BandCount> AmcaCorrections = {"+5", "+1", "+1", "0",
+const std::array<const char *, BandCount> AmcaCorrections = {"+5", "+1", "+1",  "0",
                                                              "0",  "-6", "-10", "-12"};
 
 namespace {
 constexpr int BandCorrection[3][BandCount] = {
-    {13, 10, 7, 4, 8, 12, 16, 20},   // radial
-    {13, 10, 7, 4, 8, 12, 16, 20},   // axial: the same row
+    {13, 10, 7, 4, 8, 12, 16, 20},  // radial
+    {13, 10, 7, 4, 8, 12, 16, 20},  // axial: the same row
     {4, 8, 12, 16, 20, 24, 28, 32}, // drum
 };
-bool estimated(int kind) { return kind >= FanRadial && kind <= FanTrum; }
+bool estimated(int kind) {
+    return kind >= FanRadial && kind <= FanTrum;
+}
 } // namespace
 
 int FanBandCorrection(int kind, int band) {
@@ -38,7 +40,9 @@ std::optional<float> FanTotalLevel(std::string_view luftflow, std::string_view t
     }
 }
 
-std::string LwTotText(float total) { return IntToText(TruncTowardZero(total)); }
+std::string LwTotText(float total) {
+    return IntToText(TruncTowardZero(total));
+}
 
 SpectrumTexts EstimatedSpectrum(int kind, float total) {
     SpectrumTexts s;
@@ -75,7 +79,9 @@ bool LuftflowExit(FanTexts &fan, const NumberFormat &fmt) {
     return true;
 }
 
-bool LuftflowMarked(const FanTexts &fan) { return fan.Luftflow.empty(); }
+bool LuftflowMarked(const FanTexts &fan) {
+    return fan.Luftflow.empty();
+}
 bool LwTotMarked(const FanTexts &fan) {
     return fan.FanRadioGroup == FanKatalogdata && fan.LwTot.empty();
 }

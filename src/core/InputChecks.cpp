@@ -77,6 +77,8 @@ bool KorrektionCellMarked(const TRoomData &room, int col, int row) {
     return cells[col - 1].empty();
 }
 
-bool FlaktDataCellMarked(std::string_view text) { return text.empty(); }
+bool FlaktDataCellMarked(std::string_view text) {
+    return text.empty();
+}
 
 } // namespace aurelix

@@ -105,11 +105,19 @@ void StandardRumClick(RoomAcousticTexts &room, int index) {
         room.Utrymme = std::string("*") + StandardRooms[index].caption;
 }
 
-bool SabineEditable(int rumTyp) { return rumTyp == RumTypEget; }
-bool AbsorptionEditable(int rumTyp) { return rumTyp == RumTypStandard || rumTyp == RumTypEget; }
-bool StandardRumEnabled(int rumTyp) { return rumTyp == RumTypStandard; }
+bool SabineEditable(int rumTyp) {
+    return rumTyp == RumTypEget;
+}
+bool AbsorptionEditable(int rumTyp) {
+    return rumTyp == RumTypStandard || rumTyp == RumTypEget;
+}
+bool StandardRumEnabled(int rumTyp) {
+    return rumTyp == RumTypStandard;
+}
 
-bool EmptyOrZero(std::string_view text) { return text.empty() || text == "0"; }
+bool EmptyOrZero(std::string_view text) {
+    return text.empty() || text == "0";
+}
 
 bool LangdMarked(std::string_view langd, int rumTyp) {
     if (rumTyp == RumTypStandard || rumTyp == RumTypEget)
@@ -134,7 +142,9 @@ bool QValid(std::string_view q) {
     return v == 1 || v == 2 || v == 4 || v == 8;
 }
 
-std::string QChecked(std::string_view q) { return QValid(q) ? std::string(q) : std::string(); }
+std::string QChecked(std::string_view q) {
+    return QValid(q) ? std::string(q) : std::string();
+}
 
 int PlacementHit(int x, int y) {
     struct Marker {
@@ -148,7 +158,9 @@ int PlacementHit(int x, int y) {
     return 0;
 }
 
-std::string FilterCaption(int filter) { return FilterText(filter); }
+std::string FilterCaption(int filter) {
+    return FilterText(filter);
+}
 
 int ClampRadioIndex(int index, int count) {
     if (index < -1)

@@ -38,8 +38,8 @@ struct StandardRoom {
 constexpr int StandardRumCount = 10;
 extern const std::array<StandardRoom, StandardRumCount> StandardRooms;
 
-constexpr int FilterCount = 3;  // "dB(A)", "dB(B)", "dB(C)"
-constexpr int SystemCount = 2;  // "Tilluft", "Frånluft"
+constexpr int FilterCount = 3; // "dB(A)", "dB(B)", "dB(C)"
+constexpr int SystemCount = 2; // "Tilluft", "Frånluft"
 extern const std::array<const char *, SystemCount> SystemCaptions;
 
 // The room fields whose texts the room type and dimension rules change.
@@ -51,7 +51,7 @@ struct RoomAcousticTexts {
 // What LangdChange does to Sabine.
 struct SabineUpdate {
     enum Kind { Unchanged, Set, Cleared } kind = Unchanged;
-    std::string text;        // the new text when kind == Set
+    std::string text;          // the new text when kind == Set
     bool roomTypeBlue = false; // the area was computed: the room type is no longer marked
 };
 // LangdChange steps 2-4: with all four texts present, RoundHalfEven of alpha times the

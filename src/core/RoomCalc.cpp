@@ -18,7 +18,9 @@ const char *const Hashes = "####";
 
 enum Row { RowFan = 1, RowPerDon, RowErforderlig, RowFordelning, RowDon, RowOvrigt, RowResultat };
 
-int bandCol(int band) { return FirstBandCol + band; }
+int bandCol(int band) {
+    return FirstBandCol + band;
+}
 
 void setBands(TextGrid &grid, int row, const std::array<std::string, BandCount> &texts) {
     for (int b = 0; b < BandCount; ++b)
@@ -60,8 +62,8 @@ struct Calculation {
         const long long lt = LjudLevelDon(ToInteger(room.DonLw), room);
         out.LwDon = IntToText(lt);
         const long long ld = ToInteger(g.LjudKanalSystem);
-        const long long gSum = RoundHalfEven(LevelSum({static_cast<long double>(lt),
-                                                       static_cast<long double>(ld)}));
+        const long long gSum =
+            RoundHalfEven(LevelSum({static_cast<long double>(lt), static_cast<long double>(ld)}));
         const int antal = SpinEditValue(room.AntalDon, AntalDonMin);
         const long long n = RoundHalfEven(CountTerm(antal));
         state.AcceptLevelOk = true;
@@ -82,7 +84,8 @@ struct Calculation {
     }
 
     void oktavLevelFanPerDon() {
-        const std::string text = "Tillåten ljudeffektnivå från fläkt per don " + FilterText(filter());
+        const std::string text =
+            "Tillåten ljudeffektnivå från fläkt per don " + FilterText(filter());
         if (!state.AcceptLevelOk) {
             grid.setCell(0, RowPerDon, text);
             setHashes(grid, RowPerDon);
@@ -224,7 +227,9 @@ CalcOutcome VisaResultat(const TGeneralData &general, const TRoomData &room,
     return out;
 }
 
-bool ResultCellIsMargin(const std::string &text) { return text.find('-') != std::string::npos; }
+bool ResultCellIsMargin(const std::string &text) {
+    return text.find('-') != std::string::npos;
+}
 
 bool ResultRowIsMet(const TextGrid &grid) {
     const int last = grid.rowCount() - 1;

@@ -25,7 +25,7 @@ struct CalcState {
 };
 
 struct CalcOutcome {
-    std::string LwDon;                 // the terminal's level in the room's filter; empty if not reached
+    std::string LwDon; // the terminal's level in the room's filter; empty if not reached
     std::vector<std::string> messages; // message boxes shown, in order
     std::optional<std::string> error;  // the conversion or arithmetic error that ended the run
 };

@@ -15,12 +15,12 @@
 namespace aurelix {
 
 struct RoomSummaryResult {
-    TextGrid dampningsGrid;                   // the room's list with its sum row
-    std::vector<std::string> missingRoom;     // MissingRoomInputs
-    std::vector<std::string> missingGeneral;  // MissingGeneralInputs
-    bool calculated = false;                  // both checks passed and the summary ran
-    TextGrid sammanIndatGrid;                 // VisaIndata (heading row always present)
-    TextGrid sammanResultatGrid;              // VisaResultat (heading row always present)
+    TextGrid dampningsGrid;                  // the room's list with its sum row
+    std::vector<std::string> missingRoom;    // MissingRoomInputs
+    std::vector<std::string> missingGeneral; // MissingGeneralInputs
+    bool calculated = false;                 // both checks passed and the summary ran
+    TextGrid sammanIndatGrid;                // VisaIndata (heading row always present)
+    TextGrid sammanResultatGrid;             // VisaResultat (heading row always present)
     std::string LwDon;
     std::vector<std::string> messages;
     std::optional<std::string> error; // the error that ended summing or the calculation

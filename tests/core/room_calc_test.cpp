@@ -148,8 +148,8 @@ TEST(DiffLwLpRum, CountsAsZeroWhenItCannotBeEvaluated) {
     struct Case {
         const char *distans, *sabine, *q;
         int expected;
-    } cases[] = {{"15", "14", "2", 4},  {"0", "14", "2", 0}, {"15", "0", "2", 0},
-                 {"15", "", "2", 0},    {"15", "14", "", 0}, {"15", "14,5", "2", 0},
+    } cases[] = {{"15", "14", "2", 4}, {"0", "14", "2", 0}, {"15", "0", "2", 0},
+                 {"15", "", "2", 0},   {"15", "14", "", 0}, {"15", "14,5", "2", 0},
                  {"15", "-1", "2", 0}}; // 4/A negative: no logarithm
     for (const auto &c : cases) {
         ex.room.Distans = c.distans;

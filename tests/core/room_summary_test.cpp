@@ -140,7 +140,8 @@ TEST(SummarizeRoom, ErrorsAreReportedNotThrown) {
     CalcState state{17, true};
     res = SummarizeRoom(g, LoadRoomFields(storedRoom(), 0), NumberFormat::comma(), state);
     EXPECT_FALSE(res.error);
-    EXPECT_EQ(res.messages, std::vector<std::string>{"Går ej. Don med kanaler alstrar för mycket ljud"});
+    EXPECT_EQ(res.messages,
+              std::vector<std::string>{"Går ej. Don med kanaler alstrar för mycket ljud"});
     EXPECT_EQ(state.AcceptFanLevelPerDon, 17);
     EXPECT_EQ(bands(res.sammanResultatGrid, 7), "#### #### #### #### #### #### #### ####");
 }
