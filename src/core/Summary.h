@@ -3,6 +3,7 @@
 // column 0 the row text, columns 2..9 band values.
 
 #include "core/ProjectData.h"
+#include "core/RoomCalc.h" // SetSummaryHeadings: the heading row of both summary grids
 #include "core/TextGrid.h"
 
 namespace aurelix {
