@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace aurelix {
 
@@ -23,7 +24,7 @@ enum class ProjectTab { Filhantering, AllmIndata, Indata, Sammanstallning, Ovrig
 
 // Message boxes and questions. Texts use "\n" for a line break.
 class ProjectPrompts {
-public:
+  public:
     virtual ~ProjectPrompts() = default;
     virtual void beep() = 0;
     virtual void information(const std::string &text) = 0; // one OK button
@@ -34,7 +35,7 @@ public:
 // What the session needs from the window. The session calls these in the order the window's
 // own handlers would run.
 class ProjectView {
-public:
+  public:
     virtual ~ProjectView() = default;
 
     // The fields as the controls hold them; read only when a store is due. Reading the room
@@ -92,7 +93,7 @@ struct ProjectState {
 };
 
 class ProjectSession {
-public:
+  public:
     // `today` gives today's date in the machine's short date format.
     ProjectSession(ProjectView &view, ProjectPrompts &prompts, std::function<std::string()> today);
 
@@ -194,7 +195,7 @@ public:
         "Det finns fel i indata\nnytt rum skapas ej\nSe rödmarkerade fält";
     static constexpr const char *IngenFilVald = "Ingen fil är vald";
 
-private:
+  private:
     void NollStaellIndata();
     void refuse(const std::string &message);
     void closeProject(const std::string &label);
@@ -206,6 +207,7 @@ private:
     std::function<std::string()> today_;
     ProjectState state_;
     RecordBytes buffer_{}; // the one record buffer shared by every read and write
+    std::optional<std::string> versionProblem_; // why HamtaAllmIndata refused record 0
 };
 
 } // namespace aurelix
