@@ -476,3 +476,49 @@ TEST(CliJson, Base64) {
     EXPECT_FALSE(cli::Base64Decode("Q=Q=", dec));
     EXPECT_FALSE(cli::Base64Decode("QQ==QUFB", dec));
 }
+
+// The shipped example: imports without a cut text and calculates every room on both kinds
+// of machine, most bands met and a few still short.
+TEST(CliExample, KontorIsCompleteAndMostlyMet) {
+    TempDir dir;
+    const auto imp = Cli({"import", "../../examples/kontor.json", dir / "Kontor.adi"});
+    ASSERT_EQ(imp.rc, cli::ExitOk) << imp.err;
+    EXPECT_EQ(imp.err, "");
+    EXPECT_EQ(Cli({"check", dir / "Kontor.adi"}).out, "ok\n");
+    std::string first;
+    for (const char *sep : {",", "."}) {
+        const auto r = Cli({"--decimal-separator", sep, "calc", dir / "Kontor.adi"});
+        EXPECT_EQ(r.rc, cli::ExitOk) << r.err;
+        if (first.empty())
+            first = r.out;
+        EXPECT_EQ(r.out, first) << "same results with either decimal separator";
+    }
+    int rooms = 0, bands = 0, met = 0;
+    std::istringstream lines(first);
+    std::string line, lastOut;
+    auto countLast = [&] {
+        std::istringstream cells(lastOut);
+        std::string cell;
+        std::getline(cells, cell, '\t'); // "out"
+        std::getline(cells, cell, '\t'); // row text
+        while (std::getline(cells, cell, '\t')) {
+            ++bands;
+            met += cell.find('-') != std::string::npos;
+        }
+    };
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.rfind("message", 0), std::string::npos) << line;
+        if (line.rfind("room\t", 0) == 0) {
+            if (rooms++)
+                countLast();
+        } else if (line.rfind("out\t", 0) == 0) {
+            lastOut = line;
+        }
+    }
+    countLast();
+    EXPECT_GE(rooms, 6);
+    EXPECT_LE(rooms, 10);
+    EXPECT_EQ(bands, 8 * rooms);
+    EXPECT_GT(met, bands * 3 / 4);
+    EXPECT_LT(met, bands);
+}
