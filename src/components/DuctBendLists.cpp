@@ -1,0 +1,226 @@
+#include "components/DuctBendLists.h"
+
+#include "components/CatalogueLists.h"
+#include "core/Decibel.h"
+#include "data/CatalogueFiles.h"
+
+#include <algorithm>
+#include <array>
+
+namespace aurelix {
+
+const char *const LengthInfoCaption = "Aurelix";
+const char *const LengthInfoText = "Ljuddämpning bör inte räknas\rför längre raksträcka än 5 m "
+                                   "\rom det inte finns böjar på\rmax 5 m avstånd";
+const char *const BendInfoCaption = "Information - böjar";
+const std::vector<std::string> BendInfoLines = {"b-min är fritt mått mellan isoleringen.",
+                                                "Isolertjocklek minst b*0,1.",
+                                                "Längd isolering minst 2*b.",
+                                                "",
+                                                "Typ Rekt = Rektangulär yttersida.",
+                                                "Typ Cirk = Cirkulär böj eller ",
+                                                "rektangulär böj med ytterradie.",
+                                                "",
+                                                "Detta exempel har isolering i",
+                                                "böjens utgång men ej i ingång."};
+const char *const BendHint = "Isolertjocklek min 0,1*b";
+
+namespace {
+
+// A number text of a catalogue or of the length field: its separator is adapted first, as
+// the files may come from a machine of the other kind.
+long double Number(const std::string &text, const NumberFormat &fmt) {
+    return ToDecimal(DecimalFormat(text, fmt), fmt);
+}
+
+std::string TruncText(long double value) {
+    try {
+        return IntToText(TruncTowardZero(value));
+    } catch (const MathError &e) {
+        throw ConversionError(e.what());
+    }
+}
+
+void ResetToOneEmptyRow(TextGrid &grid) {
+    if (grid.columnCount() < CatalogueListColumns)
+        grid.setColumnCount(CatalogueListColumns);
+    grid.setRowCount(2);
+    grid.clearRow(1);
+}
+
+} // namespace
+
+ListBuild ShowDampning(const std::string &programFolder, const std::string &lengthText, bool lined,
+                       const NumberFormat &fmt, TextGrid &kanalGrid) {
+    ListBuild result;
+    const auto read = ReadDuctCatalogue(programFolder);
+    if (!read.usable()) {
+        result.status = ListBuild::Missing;
+        result.message = read.message;
+        return result;
+    }
+    // Old rows go: an empty catalogue or a failure on the first value shows an empty list,
+    // never the sizes of an earlier build.
+    ResetToOneEmptyRow(kanalGrid);
+    try {
+        const float length =
+            lengthText.empty() ? 0.0f : static_cast<float>(Number(lengthText, fmt));
+        const auto &records = read.records;
+        int nextRow = 1;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const auto &first = records[i];
+            std::array<float, 8> h{};
+            for (int k = 0; k < 8; ++k) {
+                long double v = Number(first.Dampning[k], fmt);
+                if (lined)
+                    v += Number(first.IsolDampning[k], fmt);
+                h[k] = static_cast<float>(v);
+            }
+            for (size_t j = i; j < records.size() && records[j].Isolering == first.Isolering; ++j) {
+                const auto &second = records[j];
+                std::array<std::string, 8> values;
+                for (int k = 0; k < 8; ++k) {
+                    long double side = Number(second.Dampning[k], fmt);
+                    if (lined)
+                        side += Number(second.IsolDampning[k], fmt);
+                    values[k] = TruncText(static_cast<long double>(length) *
+                                          (static_cast<long double>(h[k]) + side));
+                }
+                if (nextRow >= kanalGrid.rowCount())
+                    kanalGrid.setRowCount(nextRow + 1);
+                kanalGrid.setCell(0, nextRow, first.Isolering);
+                kanalGrid.setCell(1, nextRow, first.Sida + "x" + second.Sida);
+                for (int k = 0; k < 8; ++k)
+                    kanalGrid.setCell(2 + k, nextRow, values[k]);
+                ++nextRow;
+            }
+        }
+    } catch (const ConversionError &e) {
+        result.status = ListBuild::ConversionError;
+        result.message = e.what();
+    }
+    return result;
+}
+
+std::string KalkBojDampning(const std::string &hza1, const std::string &hza2,
+                            const std::string &hza3, const std::string &countText, bool inlet,
+                            bool outlet, const NumberFormat &fmt) {
+    // Single precision throughout, the texts in the machine's own format.
+    float a = static_cast<float>(ToDecimal(hza1, fmt));
+    if (inlet)
+        a = a + static_cast<float>(ToDecimal(hza2, fmt));
+    if (outlet)
+        a = a + static_cast<float>(ToDecimal(hza3, fmt));
+    const float b = countText.empty() ? 0.0f : static_cast<float>(ToDecimal(countText, fmt)) * a;
+    return TruncText(static_cast<long double>(b));
+}
+
+ListBuild VisaBojDampning(const std::string &programFolder, const std::string &countText,
+                          bool inlet, bool outlet, const NumberFormat &fmt, TextGrid &bojGrid) {
+    ListBuild result;
+    const auto read = ReadBendCatalogue(programFolder);
+    if (!read.usable()) {
+        result.status = ListBuild::Missing;
+        result.message = read.message;
+        return result;
+    }
+    ResetToOneEmptyRow(bojGrid);
+    bojGrid.setRowCount(std::max<int>(2, static_cast<int>(read.records.size()) + 1));
+    try {
+        for (size_t r = 0; r < read.records.size(); ++r) {
+            const auto &bend = read.records[r];
+            const int row = static_cast<int>(r) + 1;
+            bojGrid.setCell(1, row, bend.FrittMatt);
+            bojGrid.setCell(0, row, bend.BojTyp);
+            for (int k = 0; k < 8; ++k)
+                bojGrid.setCell(2 + k, row,
+                                KalkBojDampning(bend.Dampning[k], bend.IngIsol[k], bend.UtgIsol[k],
+                                                countText, inlet, outlet, fmt));
+        }
+    } catch (const ConversionError &e) {
+        result.status = ListBuild::ConversionError;
+        result.message = e.what();
+    }
+    return result;
+}
+
+DuctBendPanels::DuctBendPanels(std::string programFolder, NumberFormat fmt)
+    : programFolder_(std::move(programFolder)), fmt_(fmt),
+      kanal_(NewCatalogueListGrid(CatalogueListKind::Ducts)),
+      boj_(NewCatalogueListGrid(CatalogueListKind::Bends)) {}
+
+DuctBendPanels::LengthChange DuctBendPanels::LangdKanalChange(const std::string &lengthText,
+                                                              bool lined) {
+    LengthChange change;
+    change.lengthEmpty = lengthText.empty();
+    change.build = ShowDampning(programFolder_, lengthText, lined, fmt_, kanal_);
+    if (!lengthText.empty() && !lengthInfoShown_) {
+        long double length = 0;
+        if (TryToDecimal(DecimalFormat(lengthText, fmt_), fmt_, length) && length > 5) {
+            change.showLengthInfo = true;
+            lengthInfoShown_ = true;
+        }
+    }
+    return change;
+}
+
+DuctBendPanels::CountChange DuctBendPanels::BojAntalChange(const std::string &countText, bool inlet,
+                                                           bool outlet) {
+    CountChange change;
+    change.countEmpty = countText.empty();
+    change.build = VisaBojDampning(programFolder_, countText, inlet, outlet, fmt_, boj_);
+    if (!bendInfoShown_) {
+        change.showBendInfo = true;
+        bendInfoShown_ = true;
+    }
+    return change;
+}
+
+std::vector<std::string> SearchLinings(const TextGrid &kanalGrid) {
+    std::vector<std::string> items;
+    for (int row = 1; row < kanalGrid.rowCount(); ++row) {
+        const std::string &lining = kanalGrid.cell(0, row);
+        if (items.empty() || items.back() != lining)
+            items.push_back(lining);
+    }
+    return items;
+}
+
+DimSearch SearchDim(const TextGrid &kanalGrid, const std::string &lining, const std::string &side1,
+                    const std::string &side2, const NumberFormat &fmt) {
+    DimSearch search{-1, side1, side2, {}};
+    if (!side1.empty() && !side2.empty()) {
+        long double a = 0, b = 0;
+        if (!TryToDecimal(side1, fmt, a) || !TryToDecimal(side2, fmt, b)) {
+            search.error = "'" + (TryToDecimal(side1, fmt, a) ? side2 : side1) +
+                           "' är inte ett giltigt decimaltal";
+            return search;
+        }
+        if (a > b)
+            std::swap(search.side1, search.side2);
+    }
+    for (int row = 1; row < kanalGrid.rowCount(); ++row) {
+        if (kanalGrid.cell(0, row) != lining)
+            continue;
+        const std::string &size = kanalGrid.cell(1, row);
+        const size_t x = size.find('x');
+        const std::string before = x == std::string::npos ? size : size.substr(0, x);
+        const std::string after = x == std::string::npos ? std::string() : size.substr(x + 1);
+        bool match;
+        if (search.side1.empty() && search.side2.empty())
+            match = true;
+        else if (search.side2.empty())
+            match = before == search.side1;
+        else if (search.side1.empty())
+            match = after == search.side2;
+        else
+            match = size == search.side1 + "x" + search.side2;
+        if (match) {
+            search.row = row;
+            return search;
+        }
+    }
+    return search;
+}
+
+} // namespace aurelix
