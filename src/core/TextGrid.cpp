@@ -32,7 +32,8 @@ void TextGrid::setRowCount(int rows) {
     rows = std::max(rows, 0);
     if (rows == rows_)
         return;
-    cells_.resize(rows, std::vector<std::string>(columns_));
+    if (static_cast<size_t>(rows) > cells_.size())
+        cells_.resize(rows, std::vector<std::string>(columns_));
     rows_ = rows;
     if (observer_)
         observer_->shapeChanged();

@@ -28,14 +28,17 @@ public:
     const std::string &cell(int col, int row) const;
     void setCell(int col, int row, std::string text);
 
-    // Growing adds empty rows at the end; shrinking drops the last rows.
+    // Shrinking hides the last rows but keeps their texts, as a string grid does: growing
+    // again shows them as they were (rows never shown before are empty). A room list shown
+    // with fewer rows than it stores must not lose the hidden cells on its next store.
     void setRowCount(int rows);
     void setColumnCount(int columns);
 
     // Empties every cell of the rows from fromRow down (all columns).
     void clearRows(int fromRow);
     void clearRow(int row);
-    // Inserts an empty row before `row` (row == rowCount() appends).
+    // Inserts an empty row before `row` (row == rowCount() appends); hidden rows move with
+    // the rows above them.
     void insertRow(int row);
     void deleteRow(int row);
 
@@ -46,7 +49,7 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::vector<std::string>> cells_; // [row][col]
+    std::vector<std::vector<std::string>> cells_; // [row][col], visible rows then hidden ones
     Observer *observer_ = nullptr;
 };
 

@@ -97,3 +97,14 @@ TEST(TextGrid, RowOperations) {
     g.clearRows(0);
     EXPECT_EQ(g.cell(1, 1), "");
 }
+
+TEST(TextGrid, ShrinkingHidesRowsWithoutLosingThem) {
+    TextGrid g(2, 4);
+    g.setCell(0, 3, "kept");
+    g.setRowCount(2);
+    EXPECT_EQ(g.cell(0, 3), "") << "hidden rows read as empty";
+    g.setCell(0, 3, "ignored");
+    g.setRowCount(6);
+    EXPECT_EQ(g.cell(0, 3), "kept");
+    EXPECT_EQ(g.cell(0, 5), "");
+}
