@@ -242,6 +242,7 @@ TEST_F(SessionTest, RefusedFilesLeaveNoProjectAndAreNotWritten) {
         EXPECT_TRUE(session.state().ProjectPath.empty());
         EXPECT_EQ(view.pathLabel, "");
         EXPECT_FALSE(view.controlsEnabled);
+        EXPECT_EQ(view.opened, 0) << "no user library recorded, no catalogues loaded";
         EXPECT_EQ(view.general.Fabrikat, "") << "fan fields reset";
         ASSERT_EQ(prompts.shown.size(), 1u);
         if (!c.message.empty()) {
