@@ -10,7 +10,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace aurelix::cli {
 
@@ -19,30 +18,33 @@ namespace {
 namespace fs = std::filesystem;
 
 // A TAB or line break inside a text would split the record; it shows as a blank instead.
-std::string Field(std::string_view text) {
-    std::string s(text);
-    for (char &c : s)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return s;
+void AppendField(std::string &out, std::string_view text) {
+    const size_t start = out.size();
+    out += text;
+    for (size_t i = start; i < out.size(); ++i)
+        if (out[i] == '\t' || out[i] == '\n' || out[i] == '\r')
+            out[i] = ' ';
 }
 
+// One output record: the tag, then TAB-separated fields, ended by a line break. Records are
+// collected in a string and written a room at a time.
 class Line {
 public:
-    explicit Line(std::ostream &out, std::string_view tag) : out_(out) { out_ << tag; }
+    Line(std::string &out, std::string_view tag) : out_(out) { out_ += tag; }
     Line &operator<<(std::string_view text) {
-        out_ << '\t' << Field(text);
+        out_ += '\t';
+        AppendField(out_, text);
         return *this;
     }
-    ~Line() { out_ << '\n'; }
+    ~Line() { out_ += '\n'; }
 
 private:
-    std::ostream &out_;
+    std::string &out_;
 };
 
 // One grid row as the CLI prints it: column 0 and the eight band columns (column 1 is empty
 // in both summary grids).
-void GridLine(std::ostream &out, std::string_view tag, const TextGrid &grid, int row) {
+void GridLine(std::string &out, std::string_view tag, const TextGrid &grid, int row) {
     Line line(out, tag);
     line << grid.cell(0, row);
     for (int c = 2; c < SummaryColumnCount; ++c)
@@ -54,21 +56,74 @@ int UsageError(Context &ctx, const std::string &message) {
     return ExitUsage;
 }
 
-// The project with the version rule applied; nothing when it cannot be used (message given).
-std::optional<ProjectContents> Load(const std::string &file, Context &ctx) {
+// The version rule of record 0: the file is refused unless Version is the program's major
+// version as a whole number.
+void CheckVersion(const std::string &version) {
+    const auto v = ParseVersion(version);
+    if (!v)
+        throw FileError(BadVersionMessage(version));
+    if (*v != ProgramMajorVersion())
+        throw FileError(VersionRefusalMessage(*v));
+}
+
+// Reads a project front to back through one open file, one record at a time, so a command
+// that visits every room holds only the room it works on. The constructor checks the shape
+// and the version and throws FileError with the user's message.
+class ProjectReader {
+public:
+    explicit ProjectReader(const std::string &file) : file_(file) {
+        if (auto problem = projectfile::CheckShape(file))
+            throw FileError(*problem);
+        records_ = projectfile::RecordCount(file);
+        in_.open(file, std::ios::binary);
+        if (!in_)
+            throw FileError("Kan inte öppna filen " + file);
+        next(0);
+        general_ = DecodeGeneral(buffer_);
+        CheckVersion(general_.Version);
+    }
+
+    const TGeneralData &general() const { return general_; }
+    size_t roomCount() const { return records_ - 1; }
+
+    // Room n (1 .. roomCount()) in the record buffer.
+    const RecordBytes &room(size_t n) {
+        next(n);
+        return buffer_;
+    }
+
+private:
+    void next(size_t index) {
+        if (index != position_)
+            in_.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));
+        in_.read(reinterpret_cast<char *>(buffer_.data()), ProjectRecordSize);
+        if (in_.gcount() != static_cast<std::streamsize>(ProjectRecordSize))
+            throw FileError("Kan inte läsa post " + std::to_string(index) + " i filen " + file_ +
+                            " (läsning efter filens slut).");
+        position_ = index + 1;
+    }
+
+    std::string file_;
+    std::ifstream in_;
+    size_t records_ = 0;
+    size_t position_ = 0;
+    RecordBytes buffer_{};
+    TGeneralData general_;
+};
+
+// Opens the project or says why not.
+std::optional<ProjectReader> Open(const std::string &file, Context &ctx) {
     try {
-        return LoadProject(file);
-    } catch (const FileError &e) {
-        ctx.err << e.what() << "\n";
+        return std::optional<ProjectReader>(std::in_place, file);
     } catch (const std::exception &e) {
-        ctx.err << "Kan inte läsa " << file << ": " << e.what() << "\n";
+        ctx.err << e.what() << "\n";
     }
     return std::nullopt;
 }
 
-void PrintRoomSummary(size_t number, const TRoomData &stored, const RoomSummaryResult &res,
-                      std::ostream &out) {
-    Line(out, "room") << std::to_string(number) << stored.RumsNrNamn;
+void PrintRoomSummary(size_t number, const TRoomData &room, const RoomSummaryResult &res,
+                      std::string &out) {
+    Line(out, "room") << std::to_string(number) << room.RumsNrNamn;
     if (!res.calculated && res.error) {
         // The sum row did not convert: loading the room ended there.
         Line(out, "error") << *res.error;
@@ -99,11 +154,20 @@ void PrintRoomSummary(size_t number, const TRoomData &stored, const RoomSummaryR
 int RunRooms(const std::vector<std::string> &args, Context &ctx) {
     if (args.size() != 1)
         return UsageError(ctx, "Användning: aurelix-cli rooms PROJEKT.adi");
-    const auto project = Load(args[0], ctx);
+    auto project = Open(args[0], ctx);
     if (!project)
         return ExitUsage;
-    for (size_t i = 0; i < project->rooms.size(); ++i)
-        Line(ctx.out, std::to_string(i + 1)) << project->rooms[i].RumsNrNamn;
+    std::string out;
+    try {
+        for (size_t n = 1; n <= project->roomCount(); ++n) {
+            const RecordBytes &rec = project->room(n);
+            Line(out, std::to_string(n)) << ReadCountedText(rec.data() + offsets::RumsNrNamn, 15);
+        }
+    } catch (const FileError &e) {
+        ctx.out << out;
+        return UsageError(ctx, e.what());
+    }
+    ctx.out << out;
     return ExitOk;
 }
 
@@ -129,10 +193,10 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
     }
     if (file.empty() || (all && only))
         return UsageError(ctx, usage);
-    const auto project = Load(file, ctx);
+    auto project = Open(file, ctx);
     if (!project)
         return ExitUsage;
-    const size_t count = project->rooms.size();
+    const size_t count = project->roomCount();
     size_t first = 1, last = count;
     if (only) {
         if (*only < 1 || static_cast<size_t>(*only) > count)
@@ -140,17 +204,23 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
                                        std::to_string(count) + " rum.");
         first = last = static_cast<size_t>(*only);
     }
-    const TGeneralData general = LoadGeneralFields(project->general, ctx.fmt);
+    const TGeneralData general = LoadGeneralFields(project->general(), ctx.fmt);
     // One state for the run, as the window keeps it while the user steps from room to room.
     CalcState state;
     int rc = ExitOk;
-    for (size_t n = first; n <= last; ++n) {
-        const TRoomData &stored = project->rooms[n - 1];
-        const TRoomData room = LoadRoomFields(stored, general.System);
-        const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
-        PrintRoomSummary(n, stored, res, ctx.out);
-        if (!res.calculated || res.error)
-            rc = ExitIncomplete;
+    std::string out;
+    try {
+        for (size_t n = first; n <= last; ++n) {
+            const TRoomData room = LoadRoomFields(DecodeRoom(project->room(n)), general.System);
+            const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
+            out.clear();
+            PrintRoomSummary(n, room, res, out);
+            ctx.out << out;
+            if (!res.calculated || res.error)
+                rc = ExitIncomplete;
+        }
+    } catch (const FileError &e) {
+        return UsageError(ctx, e.what());
     }
     return rc;
 }
@@ -158,28 +228,39 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
 int RunCheck(const std::vector<std::string> &args, Context &ctx) {
     if (args.size() != 1)
         return UsageError(ctx, "Användning: aurelix-cli check PROJEKT.adi");
-    const auto project = Load(args[0], ctx);
+    auto project = Open(args[0], ctx);
     if (!project)
         return ExitUsage;
     // "Sök fel": the general data first, then the rooms in order up to the first incomplete.
-    const TGeneralData general = LoadGeneralFields(project->general, ctx.fmt);
+    const TGeneralData general = LoadGeneralFields(project->general(), ctx.fmt);
+    std::string out;
     const auto missingGeneral = MissingGeneralInputs(general);
     if (!missingGeneral.empty()) {
-        Line line(ctx.out, "general");
-        for (const auto &name : missingGeneral)
-            line << name;
+        {
+            Line line(out, "general");
+            for (const auto &name : missingGeneral)
+                line << name;
+        }
+        ctx.out << out;
         return ExitIncomplete;
     }
-    for (size_t n = 1; n <= project->rooms.size(); ++n) {
-        const auto missing =
-            MissingRoomInputs(LoadRoomFields(project->rooms[n - 1], general.System));
-        if (!missing.empty()) {
-            Line line(ctx.out, "room");
-            line << std::to_string(n);
-            for (const auto &name : missing)
-                line << name;
-            return ExitIncomplete;
+    try {
+        for (size_t n = 1; n <= project->roomCount(); ++n) {
+            const auto missing =
+                MissingRoomInputs(LoadRoomFields(DecodeRoom(project->room(n)), general.System));
+            if (!missing.empty()) {
+                {
+                    Line line(out, "room");
+                    line << std::to_string(n);
+                    for (const auto &name : missing)
+                        line << name;
+                }
+                ctx.out << out;
+                return ExitIncomplete;
+            }
         }
+    } catch (const FileError &e) {
+        return UsageError(ctx, e.what());
     }
     ctx.out << "ok\n";
     return ExitOk;
@@ -202,12 +283,7 @@ int RunExport(const std::vector<std::string> &args, Context &ctx) {
     std::vector<RecordBytes> records;
     try {
         records = projectfile::ReadAll(file);
-        const std::string version = DecodeGeneral(records[0]).Version;
-        const auto v = ParseVersion(version);
-        if (!v)
-            throw FileError(BadVersionMessage(version));
-        if (*v != ProgramMajorVersion())
-            throw FileError(VersionRefusalMessage(*v));
+        CheckVersion(DecodeGeneral(records[0]).Version);
     } catch (const std::exception &e) {
         ctx.err << e.what() << "\n";
         return ExitUsage;
