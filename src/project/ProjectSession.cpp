@@ -27,7 +27,10 @@ bool SamePath(const fs::path &a, const fs::path &b) {
 
 ProjectSession::ProjectSession(ProjectView &view, ProjectPrompts &prompts,
                                std::function<std::string()> today)
-    : view_(view), prompts_(prompts), today_(std::move(today)) {}
+    : view_(view), prompts_(prompts), today_(std::move(today)) {
+    if (!today_)
+        today_ = [] { return std::string(); };
+}
 
 void ProjectSession::setLastSearchNr(std::string_view number) {
     state_.LastSearchNr = CutSearchNumber(number);
