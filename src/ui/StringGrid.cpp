@@ -1,0 +1,161 @@
+#include "ui/StringGrid.h"
+
+#include "ui/GridDelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace aurelix::ui {
+
+StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget *parent)
+    : QTableView(parent), grid_(columns, rows) {
+    model_ = new TextGridModel(&grid_, fixedRows, fixedColumns, this);
+    delegate_ = new GridDelegate(this);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setGridStyle(Qt::SolidLine);
+    setTabKeyNavigation(true);
+    connect(model_, &TextGridModel::cellEdited, this, &StringGrid::setEditText);
+    connect(qApp, &QApplication::focusChanged, this, &StringGrid::onFocusChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // Hidden columns stay hidden when the rows change.
+        if (!vclWidths_.empty())
+            setColumnWidthsVcl(vclWidths_);
+    });
+}
+
+void StringGrid::setEditable(bool editable) {
+    model_->setEditable(editable);
+    setEditTriggers(editable ? (QAbstractItemView::AnyKeyPressed |
+                                QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::EditKeyPressed)
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::setStyler(CellStyler styler) {
+    model_->setStyler(std::move(styler));
+    viewport()->update();
+}
+
+int StringGrid::currentCol() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : model_->fixedColumns();
+}
+
+int StringGrid::currentRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : model_->fixedRows();
+}
+
+void StringGrid::setCurrentCell(int col, int row) {
+    const QModelIndex i = model_->index(row, col);
+    if (i.isValid())
+        setCurrentIndex(i);
+}
+
+int StringGrid::defaultRowHeight() const { return std::max(17, fontMetrics().height() + 4); }
+
+int StringGrid::heightForRows(int rows) const {
+    int h = 2 * frameWidth() + rows * defaultRowHeight();
+    if (horizontalScrollBar()->isVisible())
+        h += horizontalScrollBar()->sizeHint().height();
+    return h;
+}
+
+void StringGrid::fitHeightToRows(int rows) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedHeight(heightForRows(rows));
+}
+
+void StringGrid::setColumnWidthsVcl(const std::vector<int> &widths) {
+    vclWidths_ = widths;
+    for (int c = 0; c < int(widths.size()) && c < grid_.columnCount(); ++c) {
+        if (widths[c] <= 0) {
+            setColumnHidden(c, true);
+        } else {
+            setColumnHidden(c, false);
+            // A Qt section holds its grid line, a VCL column width does not.
+            setColumnWidth(c, widths[c] + LineWidth);
+        }
+    }
+    viewport()->update();
+}
+
+int StringGrid::columnWidthVcl(int col) const {
+    if (isColumnHidden(col))
+        return 0;
+    return columnWidth(col) - LineWidth;
+}
+
+bool StringGrid::hasVerticalScrollBar() const {
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return false;
+    // Decided from the rows, not from the bar's visibility, so a hidden window answers too.
+    const int needed = grid_.rowCount() * defaultRowHeight();
+    return needed > height() - 2 * frameWidth();
+}
+
+int StringGrid::textWidth(const QString &text) const {
+    return fontMetrics().horizontalAdvance(text);
+}
+
+void StringGrid::commitEdit() {
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && editor->parentWidget() == viewport()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event) {
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid())
+        emit mousePressedAt(i.column(), i.row());
+    QTableView::mousePressEvent(event);
+}
+
+void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        emit cellSelected(current.column(), current.row());
+}
+
+bool StringGrid::owns(QWidget *w) const {
+    for (; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void StringGrid::onFocusChanged(QWidget *old, QWidget *now) {
+    const bool wasIn = owns(old);
+    const bool isIn = owns(now);
+    if (!wasIn && isIn)
+        emit gridEnter();
+    else if (wasIn && !isIn)
+        emit gridExit();
+}
+
+} // namespace aurelix::ui
