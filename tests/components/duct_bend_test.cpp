@@ -1,11 +1,13 @@
 #include "components/CatalogueLists.h"
 #include "components/DuctBendLists.h"
+#include "data/CatalogueCsv.h"
 #include "data/CatalogueFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
@@ -117,42 +119,11 @@ TEST(DuctList, MissingEmptyAndBadCatalogues) {
 TEST(DuctList, ShippedCatalogueAgreesWithThePublishedCheck) {
     FolderFixture dir;
     const auto csv = fs::path(__FILE__).parent_path() / "../../data/catalogues/ducts.csv";
-    ASSERT_TRUE(fs::exists(csv));
-    std::string text;
-    {
-        FILE *f = std::fopen(csv.c_str(), "rb");
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            text.append(buf, n);
-        std::fclose(f);
-    }
-    // Rows are "lining;side;8 base;8 lined": build the records directly.
-    std::vector<TDuctRecord> records;
-    size_t pos = text.find('\n') + 1;
-    while (pos < text.size()) {
-        const size_t end = text.find('\n', pos);
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> f;
-        for (size_t s = 0, e; (e = line.find(';', s)), true; s = e + 1) {
-            f.push_back(line.substr(s, e - s));
-            if (e == std::string::npos)
-                break;
-        }
-        TDuctRecord r;
-        r.Isolering = f[0];
-        r.Sida = f[1];
-        for (int k = 0; k < 8; ++k) {
-            r.Dampning[k] = f[2 + k];
-            r.IsolDampning[k] = f[10 + k];
-        }
-        records.push_back(r);
-        pos = end == std::string::npos ? text.size() : end + 1;
-    }
-    ASSERT_EQ(records.size(), 33u);
-    ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3", records).ok);
+    std::ifstream in(csv, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto built = BuildCatalogueFromCsv(CatalogueKind::Duct, text, dir.str() + "/Kanaler.am3");
+    ASSERT_TRUE(built.ok) << built.message;
+    ASSERT_EQ(built.records, 33u);
     for (auto fmt : {NumberFormat::comma(), NumberFormat::point()}) {
         TextGrid grid = NewCatalogueListGrid(CatalogueListKind::Ducts);
         ASSERT_EQ(ShowDampning(dir.str(), "3", true, fmt, grid).status, ListBuild::Built);

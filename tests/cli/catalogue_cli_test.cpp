@@ -1,0 +1,125 @@
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+using namespace aurelix;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliFolder {
+    fs::path path;
+    CliFolder() {
+        std::string templ = (fs::temp_directory_path() / "aurelix-catcli-XXXXXX").string();
+        path = ::mkdtemp(templ.data());
+    }
+    ~CliFolder() { fs::remove_all(path); }
+    std::string operator/(const std::string &name) const { return (path / name).string(); }
+    std::string str() const { return path.string(); }
+};
+
+struct Outcome {
+    int rc;
+    std::string out, err;
+};
+
+Outcome RunCli(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--decimal-separator", ","});
+    std::ostringstream out, err;
+    const int rc = cli::Run(args, "aurelix-cli", out, err);
+    return {rc, out.str(), err.str()};
+}
+
+std::string SourceCsv(const std::string &name) {
+    return (fs::path(__FILE__).parent_path() / "../../data/catalogues" / name).string();
+}
+
+std::string ReadText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A program folder with the default catalogues as the build makes them.
+void BuildDefaults(const CliFolder &dir) {
+    for (auto [kind, csv, out] : {std::tuple{"am3", "ducts.csv", "Kanaler.am3"},
+                                  std::tuple{"am4", "bends.csv", "kanalböj.am4"},
+                                  std::tuple{"aab", "absorption.csv", "Standard.aab"}}) {
+        const auto r = RunCli({"catalogue", "build", kind, SourceCsv(csv), dir / out});
+        ASSERT_EQ(r.rc, 0) << r.err;
+    }
+}
+
+} // namespace
+
+TEST(CatalogueCli, BuildThenDumpGivesTheSourceBack) {
+    CliFolder dir;
+    BuildDefaults(dir);
+    for (auto [out, csv] :
+         {std::pair{"Kanaler.am3", "ducts.csv"}, std::pair{"kanalböj.am4", "bends.csv"},
+          std::pair{"Standard.aab", "absorption.csv"}}) {
+        const auto dump = RunCli({"catalogue", "dump", dir / out});
+        EXPECT_EQ(dump.rc, 0) << dump.err;
+        EXPECT_EQ(dump.out, ReadText(SourceCsv(csv))) << out;
+    }
+}
+
+TEST(CatalogueCli, DuctsOfTheShippedCatalogueMatchThePublishedCheck) {
+    CliFolder dir;
+    BuildDefaults(dir);
+    const auto r = RunCli({"ducts", "--length", "3", "--program-folder", dir.str()});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_NE(r.out.find("\n50\t400x500\t4\t5\t12\t29\t37\t29\t22\t18\n"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 198);
+
+    // Unlined, 10 m, 300 x 300, 63 Hz: 2 x 0,6 x 10 = 12.
+    const auto unlined =
+        RunCli({"ducts", "--length=10", "--unlined", "--program-folder", dir.str()});
+    EXPECT_NE(unlined.out.find("\n25\t300x300\t12\t"), std::string::npos);
+
+    // Bends: Rekt 400 lined in and out is the lined elbow row (500 Hz: 8 + 1 + 2 = 11).
+    const auto bends = RunCli({"bends", "--count", "1", "--program-folder", dir.str()});
+    ASSERT_EQ(bends.rc, 0) << bends.err;
+    EXPECT_NE(bends.out.find("Rekt\t400\t0\t1\t6\t11\t10\t10\t10\t10\n"), std::string::npos);
+    const auto noLining = RunCli(
+        {"bends", "--count", "2", "--no-inlet", "--no-outlet", "--program-folder", dir.str()});
+    EXPECT_NE(noLining.out.find("Rekt\t400\t0\t2\t10\t16\t8\t6\t6\t6\n"), std::string::npos);
+}
+
+TEST(CatalogueCli, MissingCataloguesAndBadInputGoToStderr) {
+    CliFolder dir;
+    auto r = RunCli({"ducts", "--program-folder", dir.str()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err, "Datafil\n" + dir.str() + "/kanaler.am3\nsaknas\n");
+    r = RunCli({"bends", "--program-folder", dir.str()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_EQ(r.err, "Datafil\n" + dir.str() + "/kanalböj.am4\nsaknas\n");
+
+    BuildDefaults(dir);
+    r = RunCli({"ducts", "--length", "tre", "--program-folder", dir.str()});
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.err.find("'tre'"), std::string::npos);
+    EXPECT_EQ(RunCli({"ducts", "--colour"}).rc, 2);
+
+    std::ofstream(dir / "bad.csv") << "type;b_mm\n";
+    r = RunCli({"catalogue", "build", "am4", dir / "bad.csv", dir / "x.am4"});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find("rad 1"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "x.am4"));
+
+    // A damaged file: the whole records are printed, the damage is reported.
+    std::ofstream(dir / "Kanaler.am3", std::ios::app) << "xyz";
+    r = RunCli({"catalogue", "dump", dir / "Kanaler.am3"});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 34);
+    EXPECT_NE(r.err.find("skadad"), std::string::npos);
+    EXPECT_EQ(RunCli({"catalogue", "dump", dir / "Hus.adi"}).rc, 2);
+    EXPECT_EQ(RunCli({"catalogue", "build", "am9", dir / "bad.csv", dir / "x"}).rc, 2);
+}
