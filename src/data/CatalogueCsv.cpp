@@ -188,7 +188,7 @@ void Append(std::vector<std::string> &f, const BandTexts &b) {
 }
 
 template <typename Read> bool TakeRead(const Read &read, CatalogueCsvResult &result) {
-    if (!read.usable() && read.status != CatalogueStatus::Damaged) {
+    if (!read.usable()) {
         result.message = read.message;
         return false;
     }
@@ -379,7 +379,8 @@ CatalogueCsvResult BuildCatalogueFromCsv(CatalogueKind kind, std::string_view cs
             if (!withVersion)
                 version = CatalogueVersionText;
             if (!IsCp1252Text(version) || Utf8Length(version) > capacity::Version) {
-                result.message = where + "versionen \"" + version + "\" är längre än 5 tecken";
+                result.message =
+                    where + "versionen \"" + version + "\" får ha högst 5 tecken (Windows-1252)";
                 return result;
             }
             if (kind == CatalogueKind::Terminal)
