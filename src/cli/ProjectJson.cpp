@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace aurelix::cli {
 
@@ -218,9 +219,10 @@ RecordBytes GeneralFromJson(const Json &o, std::vector<std::string> &warnings) {
     RecordBytes rec{};
     TGeneralData g;
     g.Version = "1";
+    std::optional<TGeneralData> fromRaw;
     if (auto raw = o.find(RawName); raw != o.end()) {
         RawOf(*raw, where + "." + RawName, rec);
-        g = DecodeGeneral(rec);
+        g = *(fromRaw = DecodeGeneral(rec));
     }
     for (auto it = o.begin(); it != o.end(); ++it) {
         const std::string &key = it.key();
@@ -238,6 +240,9 @@ RecordBytes GeneralFromJson(const Json &o, std::vector<std::string> &warnings) {
         else
             Fail(at, "okänt fält");
     }
+    // Unedited, the raw record stays exactly as it was (even a damaged length byte).
+    if (fromRaw && *fromRaw == g)
+        return rec;
     EncodeGeneral(g, rec);
     const TGeneralData stored = DecodeGeneral(rec);
     WarnTexts(GeneralTextsHead, g, stored, where, warnings);
@@ -253,9 +258,10 @@ RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> 
         Fail(where, "ska vara ett objekt med rummets fält");
     RecordBytes rec{};
     TRoomData r;
+    std::optional<TRoomData> fromRaw;
     if (auto raw = o.find(RawName); raw != o.end()) {
         RawOf(*raw, where + "." + RawName, rec);
-        r = DecodeRoom(rec);
+        r = *(fromRaw = DecodeRoom(rec));
     }
     for (auto it = o.begin(); it != o.end(); ++it) {
         const std::string &key = it.key();
@@ -293,6 +299,8 @@ RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> 
         } else
             Fail(at, "okänt fält");
     }
+    if (fromRaw && *fromRaw == r)
+        return rec;
     EncodeRoom(r, rec);
     const TRoomData stored = DecodeRoom(rec);
     WarnTexts(RoomTextsHead, r, stored, where, warnings);

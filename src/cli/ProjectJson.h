@@ -13,8 +13,9 @@
 // lists its rows up to the last one holding any text; the missing rows, and the missing
 // cells of a short row, are empty. "raw" is optional: the whole 12494-byte record, so that
 // bytes no field owns (reserved bytes, bytes after a text's length, the part of the record
-// its kind does not use) survive a round trip. The named fields are applied over it, so an
-// edited field wins; a field left out keeps what "raw" holds (or its empty value).
+// its kind does not use) survive a round trip. A record whose fields all equal what "raw"
+// holds is written as "raw", byte for byte; otherwise the named fields are written over it,
+// so an edited field wins. A field left out keeps what "raw" holds (or its empty value).
 
 #include "data/ProjectRecord.h"
 

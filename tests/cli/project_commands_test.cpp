@@ -326,7 +326,8 @@ TEST(CliProjectFiles, DamagedOrRefusedFilesGiveAMessageAndExitTwo) {
 TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     TempDir dir;
     // Every byte random, then the fields written over it: reserved bytes, bytes after the
-    // texts' lengths and the unused part of each record must come back as they were.
+    // texts' lengths, the unused part of each record and even damaged bytes of a record
+    // nobody edited must come back as they were.
     std::mt19937 rng(7);
     std::vector<RecordBytes> records(3);
     for (auto &rec : records)
@@ -339,6 +340,8 @@ TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     r1.Utrymme = std::string("x\x7f") + "\xC2\x81"; // DEL and the undefined byte 0x81
     EncodeRoom(r1, records[1]);
     EncodeRoom(TRoomData{}, records[2]);
+    records[2][offsets::Tilluftdon] = 2;  // reads as ticked
+    records[2][offsets::Utrymme] = 200;   // a length byte past the field's capacity
     projectfile::WriteAllAtomic(dir / "a.adi", records);
 
     const auto exp = Cli({"export", dir / "a.adi"});
