@@ -45,8 +45,8 @@ std::string Dec(std::mt19937 &rng, int lo, int hi, int decimals) {
 
 TRoomData VariedRoom(std::mt19937 &rng, int n) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    static const char *const names[] = {"Kontor", "Konferens", "Korridor", "Pentry", "Grupprum",
-                                        "Förråd", "Kopiering", "Vilrum", "Reception"};
+    static const char *const names[] = {"Kontor", "Konferens", "Korridor", "Pentry",   "Grupprum",
+                                        "Förråd", "Kopiering", "Vilrum",   "Reception"};
     TRoomData r;
     r.RumsNrNamn = std::to_string(100 + n) + " " + names[n % 9];
     r.Utrymme = names[(n + 3) % 9];
@@ -115,10 +115,10 @@ const fs::path &ProjectFile() {
 
 // An ostream that throws its bytes away but counts them, so nothing is optimised out.
 class CountingBuf : public std::streambuf {
-public:
+  public:
     size_t count = 0;
 
-protected:
+  protected:
     std::streamsize xsputn(const char *, std::streamsize n) override {
         count += static_cast<size_t>(n);
         return n;
@@ -144,8 +144,8 @@ void CalcAllInProcess(benchmark::State &state) {
     for (auto _ : state) {
         CountingBuf buf;
         std::ostream out(&buf), err(&buf);
-        const int rc = cli::Run({"--decimal-separator", ",", "calc", file, "--all"}, "calc_bench",
-                                out, err);
+        const int rc =
+            cli::Run({"--decimal-separator", ",", "calc", file, "--all"}, "calc_bench", out, err);
         benchmark::DoNotOptimize(rc);
         bytes = buf.count;
     }
@@ -199,8 +199,8 @@ void CalcAllProcess(benchmark::State &state) {
     // that of its own child.
     if (fs::exists("/usr/bin/time")) {
         const fs::path report = fs::temp_directory_path() / "aurelix-calc-bench" / "peak.txt";
-        Spawn({"/usr/bin/time", "-f", "%M", "-o", report.string(), program,
-               "--decimal-separator", ",", "calc", file, "--all"});
+        Spawn({"/usr/bin/time", "-f", "%M", "-o", report.string(), program, "--decimal-separator",
+               ",", "calc", file, "--all"});
         // The figure is the last line; a line about the exit status (1 for the incomplete
         // rooms) may come before it.
         std::ifstream in(report);

@@ -29,7 +29,7 @@ void AppendField(std::string &out, std::string_view text) {
 // One output record: the tag, then TAB-separated fields, ended by a line break. Records are
 // collected in a string and written a room at a time.
 class Line {
-public:
+  public:
     Line(std::string &out, std::string_view tag) : out_(out) { out_ += tag; }
     Line &operator<<(std::string_view text) {
         out_ += '\t';
@@ -38,7 +38,7 @@ public:
     }
     ~Line() { out_ += '\n'; }
 
-private:
+  private:
     std::string &out_;
 };
 
@@ -70,7 +70,7 @@ void CheckVersion(const std::string &version) {
 // that visits every room holds only the room it works on. The constructor checks the shape
 // and the version and throws FileError with the user's message.
 class ProjectReader {
-public:
+  public:
     explicit ProjectReader(const std::string &file) : file_(file) {
         if (auto problem = projectfile::CheckShape(file))
             throw FileError(*problem);
@@ -92,7 +92,7 @@ public:
         return buffer_;
     }
 
-private:
+  private:
     void next(size_t index) {
         if (index != position_)
             in_.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));

@@ -29,32 +29,41 @@ using G = TGeneralData;
 using R = TRoomData;
 
 // General fields before System/FanRadioGroup, between them and the fan grid.
-const TextField<G> GeneralTextsHead[] = {{"Version", &G::Version},   {"Signatur", &G::Signatur},
-                                         {"Anl1", &G::Anl1},         {"Anl2", &G::Anl2},
-                                         {"Datum", &G::Datum},       {"RevDatum", &G::RevDatum}};
+const TextField<G> GeneralTextsHead[] = {{"Version", &G::Version}, {"Signatur", &G::Signatur},
+                                         {"Anl1", &G::Anl1},       {"Anl2", &G::Anl2},
+                                         {"Datum", &G::Datum},     {"RevDatum", &G::RevDatum}};
 const IntField<G> GeneralInts[] = {{"System", &G::System}, {"FanRadioGroup", &G::FanRadioGroup}};
-const TextField<G> GeneralTextsTail[] = {
-    {"LjudKanalSystem", &G::LjudKanalSystem}, {"Fabrikat", &G::Fabrikat},
-    {"Typ", &G::Typ},                         {"Storlek", &G::Storlek},
-    {"Luftflow", &G::Luftflow},               {"Varvtal", &G::Varvtal},
-    {"Tryck", &G::Tryck},                     {"LwTot", &G::LwTot}};
+const TextField<G> GeneralTextsTail[] = {{"LjudKanalSystem", &G::LjudKanalSystem},
+                                         {"Fabrikat", &G::Fabrikat},
+                                         {"Typ", &G::Typ},
+                                         {"Storlek", &G::Storlek},
+                                         {"Luftflow", &G::Luftflow},
+                                         {"Varvtal", &G::Varvtal},
+                                         {"Tryck", &G::Tryck},
+                                         {"LwTot", &G::LwTot}};
 const BandsField<G> GeneralBands[] = {{"FlaktDataGrid", &G::FlaktDataGrid}};
 
 const TextField<R> RoomTextsHead[] = {
     {"RumsNrNamn", &R::RumsNrNamn}, {"Utrymme", &R::Utrymme}, {"StandardRum", &R::StandardRum}};
 const char *const TilluftdonName = "Tilluftdon";
 const char *const FranluftdonName = "Franluftdon";
-const IntField<R> RoomInts[] = {{"RumTypRadioGroup", &R::RumTypRadioGroup},
-                                {"Filter", &R::Filter}};
-const TextField<R> RoomTextsTail[] = {
-    {"Langd", &R::Langd},           {"Hojd", &R::Hojd},
-    {"Bredd", &R::Bredd},           {"Absorption", &R::Absorption},
-    {"Sabine", &R::Sabine},         {"MaxLjudLevel", &R::MaxLjudLevel},
-    {"Distans", &R::Distans},       {"AntalDon", &R::AntalDon},
-    {"Q", &R::Q},                   {"DonLw", &R::DonLw},
-    {"DonFlode", &R::DonFlode},     {"DonStrypn", &R::DonStrypn},
-    {"DonMinPa", &R::DonMinPa},     {"DonMaxPa", &R::DonMaxPa},
-    {"DonFabrikat", &R::DonFabrikat}, {"DonTypStorlek", &R::DonTypStorlek}};
+const IntField<R> RoomInts[] = {{"RumTypRadioGroup", &R::RumTypRadioGroup}, {"Filter", &R::Filter}};
+const TextField<R> RoomTextsTail[] = {{"Langd", &R::Langd},
+                                      {"Hojd", &R::Hojd},
+                                      {"Bredd", &R::Bredd},
+                                      {"Absorption", &R::Absorption},
+                                      {"Sabine", &R::Sabine},
+                                      {"MaxLjudLevel", &R::MaxLjudLevel},
+                                      {"Distans", &R::Distans},
+                                      {"AntalDon", &R::AntalDon},
+                                      {"Q", &R::Q},
+                                      {"DonLw", &R::DonLw},
+                                      {"DonFlode", &R::DonFlode},
+                                      {"DonStrypn", &R::DonStrypn},
+                                      {"DonMinPa", &R::DonMinPa},
+                                      {"DonMaxPa", &R::DonMaxPa},
+                                      {"DonFabrikat", &R::DonFabrikat},
+                                      {"DonTypStorlek", &R::DonTypStorlek}};
 const BandsField<R> RoomBands[] = {{"KorrDampn", &R::KorrDampn}, {"KorrFaktor", &R::KorrFaktor}};
 const char *const DampningsName = "DampningsGrid";
 const char *const RawName = "raw";
@@ -252,8 +261,8 @@ RecordBytes GeneralFromJson(const Json &o, std::vector<std::string> &warnings) {
 }
 
 RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> &warnings) {
-    const std::string where = "rooms[" + std::to_string(number - 1) + "] (rum " +
-                              std::to_string(number) + ")";
+    const std::string where =
+        "rooms[" + std::to_string(number - 1) + "] (rum " + std::to_string(number) + ")";
     if (!o.is_object())
         Fail(where, "ska vara ett objekt med rummets fält");
     RecordBytes rec{};
@@ -282,15 +291,13 @@ RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> 
             r.Franluftdon = BoolOf(*it, at);
         else if (key == DampningsName) {
             if (!it->is_array() || it->size() > static_cast<size_t>(DampningsRows))
-                Fail(at, "ska vara en lista med högst " + std::to_string(DampningsRows) +
-                             " rader");
+                Fail(at, "ska vara en lista med högst " + std::to_string(DampningsRows) + " rader");
             r.DampningsGrid = {};
             for (size_t row = 0; row < it->size(); ++row) {
                 const Json &cells = (*it)[row];
                 const std::string rowAt = at + "[" + std::to_string(row) + "]";
                 if (!cells.is_array() || cells.size() > static_cast<size_t>(DampningsColumns))
-                    Fail(rowAt, "ska vara en lista med högst " +
-                                    std::to_string(DampningsColumns) +
+                    Fail(rowAt, "ska vara en lista med högst " + std::to_string(DampningsColumns) +
                                     " texter (fabrikat, typ, 63 Hz .. 8 kHz)");
                 for (size_t c = 0; c < cells.size(); ++c)
                     r.DampningsGrid[row][c] =

@@ -31,7 +31,7 @@ using Json = nlohmann::ordered_json;
 
 // A JSON document that is not a project; the message names the place.
 class ProjectJsonError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -340,8 +340,8 @@ TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     r1.Utrymme = std::string("x\x7f") + "\xC2\x81"; // DEL and the undefined byte 0x81
     EncodeRoom(r1, records[1]);
     EncodeRoom(TRoomData{}, records[2]);
-    records[2][offsets::Tilluftdon] = 2;  // reads as ticked
-    records[2][offsets::Utrymme] = 200;   // a length byte past the field's capacity
+    records[2][offsets::Tilluftdon] = 2; // reads as ticked
+    records[2][offsets::Utrymme] = 200;  // a length byte past the field's capacity
     projectfile::WriteAllAtomic(dir / "a.adi", records);
 
     const auto exp = Cli({"export", dir / "a.adi"});
@@ -447,7 +447,8 @@ TEST(CliImport, BadDocumentsWriteNothing) {
         {"rooms object", R"({"general": {}, "rooms": {}})"},
         {"bool as number", R"({"general": {}, "rooms": [{"Tilluftdon": 1}]})"},
         {"51 rows", R"({"general": {}, "rooms": [{"DampningsGrid": [)" + rows51 + "]}]}"},
-        {"11 cells", R"({"general": {}, "rooms": [{"DampningsGrid": [["","","","","","","","","","",""]]}]})"},
+        {"11 cells",
+         R"({"general": {}, "rooms": [{"DampningsGrid": [["","","","","","","","","","",""]]}]})"},
         {"raw size", R"({"general": {"raw": ")" + raw12 + R"("}})"},
         {"raw text", R"({"general": {"raw": "not base64!"}})"},
     };
