@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -16,7 +17,7 @@ std::optional<QString> MissingDisplayMessage() {
     return QStringLiteral(
         "aurelix: ingen bildskärm (DISPLAY är inte satt), fönstret kan inte visas.\n"
         "Starta programmet i en grafisk miljö, eller utan bildskärm med en virtuell:\n"
-        "    xvfb-run -a ./build/bin/aurelix examples/Exempel.adi\n"
+        "    xvfb-run -a build/bin/aurelix build/bin/examples/Kontor.adi\n"
         "Beräkningar utan fönster: aurelix-cli --help");
 #else
     return std::nullopt;
@@ -49,6 +50,12 @@ private:
 void PrepareApplication(QApplication &app) {
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
+    // The window is laid out for an 8 point font, as its dense tabs need at 765 x 540.
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 8.0) {
+        font.setPointSizeF(8.0);
+        QApplication::setFont(font);
+    }
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     // qtbase_sv where the system has it; the older all-in-one qt_sv otherwise.

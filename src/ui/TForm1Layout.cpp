@@ -135,7 +135,7 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::buildTopPanel(QWidget *panel) {
-    auto *lay = Tight(new QHBoxLayout(panel), 4);
+    auto *lay = Tight(new QHBoxLayout(panel), 2);
     lay->addWidget(Label(QStringLiteral("Sökväg:")));
     VisaFilNamn = new QLabel(QStringLiteral("....."), panel);
     VisaFilNamn->setObjectName(QStringLiteral("VisaFilNamn"));
@@ -402,20 +402,23 @@ QWidget *TForm1::buildAllmIndata() {
 
 QWidget *TForm1::buildIndata() {
     auto *page = new QWidget;
-    auto *root = Tight(new QVBoxLayout(page), 4);
+    auto *root = Tight(new QVBoxLayout(page), 2);
+    root->setSpacing(2);
 
-    // Row 1: room name, terminal kinds and the room panel.
+    // Row 1: room name and the terminal kinds.
     auto *row1 = new QHBoxLayout;
     row1->setSpacing(Spacing);
     auto *namn = Group(QStringLiteral("Rumsnr och rumsnamn"));
-    auto *namnLay = Tight(new QFormLayout(namn), 4);
+    auto *namnLay = Tight(new QHBoxLayout(namn), 2);
     RumsNrNamn = MakeEdit(namn, "RumsNrNamn", 15);
     Utrymme = MakeEdit(namn, "Utrymme", 15);
-    namnLay->addRow(RumsNrNamn);
-    namnLay->addRow(Label(QStringLiteral("Typ av utrymme"), Utrymme), Utrymme);
-    row1->addWidget(namn, 3);
+    namnLay->addWidget(RumsNrNamn, 1);
+    namnLay->addSpacing(6);
+    namnLay->addWidget(Label(QStringLiteral("Typ av utrymme"), Utrymme));
+    namnLay->addWidget(Utrymme, 1);
+    row1->addWidget(namn, 1);
     auto *har = Group(QStringLiteral("Rummet har"));
-    auto *harLay = Tight(new QVBoxLayout(har), 4);
+    auto *harLay = Tight(new QHBoxLayout(har), 2);
     Tilluftdon = new QCheckBox(QStringLiteral("Tilluftsdon"), har);
     Tilluftdon->setObjectName(QStringLiteral("Tilluftdon"));
     Franluftdon = new QCheckBox(QStringLiteral("Frånluftsdon"), har);
@@ -423,10 +426,97 @@ QWidget *TForm1::buildIndata() {
     harLay->addWidget(Tilluftdon);
     harLay->addWidget(Franluftdon);
     row1->addWidget(har, 0);
+    auto *kop = Group(QStringLiteral("Kopiera"));
+    auto *kopLay = Tight(new QHBoxLayout(kop), 2);
+    KopieraSoekButton = MakeButton(kop, QStringLiteral("Sök"), "KopieraSoekButton",
+                                   QStringLiteral("Kopiera rumsdata från annan fil"));
+    kopLay->addWidget(KopieraSoekButton);
+    row1->addWidget(kop, 0);
+    root->addLayout(row1);
+
+    // Row 2: the room's acoustic data, and the room panel at the right.
+    auto *row2 = new QHBoxLayout;
+    row2->setSpacing(Spacing);
+    auto *rum = Group(QStringLiteral("Rumsdata"));
+    auto *rumLay = Tight(new QHBoxLayout(rum), 2);
+    auto *dims = new QFormLayout;
+    dims->setHorizontalSpacing(4);
+    dims->setVerticalSpacing(2);
+    dims->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Langd = MakeEdit(rum, "Langd", 5, 48);
+    Bredd = MakeEdit(rum, "Bredd", 5, 48);
+    Hojd = MakeEdit(rum, "Hojd", 5, 48);
+    Absorption = MakeEdit(rum, "Absorption", 5, 48);
+    Sabine = MakeEdit(rum, "Sabine", 5, 48);
+    for (QLineEdit *e : {Langd, Bredd, Hojd, Absorption, Sabine})
+        e->setAlignment(Qt::AlignRight);
+    dims->addRow(Label(QStringLiteral("Längd, m"), Langd), Langd);
+    dims->addRow(Label(QStringLiteral("Bredd, m"), Bredd), Bredd);
+    dims->addRow(Label(QStringLiteral("Höjd, m"), Hojd), Hojd);
+    dims->addRow(Label(QStringLiteral("alfa medel"), Absorption), Absorption);
+    dims->addRow(Label(QStringLiteral("m2 Sabine"), Sabine), Sabine);
+    rumLay->addLayout(dims);
+
+    QStringList types;
+    for (const char *c : RumTypCaptions)
+        types << QString::fromUtf8(c);
+    RumTypRadioGroup = new RadioGroup(QStringLiteral("Rumstyp"), types, 2);
+    RumTypRadioGroup->setObjectName(QStringLiteral("RumTypRadioGroup"));
+    rumLay->addWidget(RumTypRadioGroup, 0, Qt::AlignTop);
+
+    auto *col3 = new QVBoxLayout;
+    col3->setSpacing(2);
+    Filter = new RadioGroup(QStringLiteral("Filter"),
+                            {QStringLiteral("dB(A)"), QStringLiteral("dB(B)"),
+                             QStringLiteral("dB(C)")},
+                            1);
+    Filter->setObjectName(QStringLiteral("Filter"));
+    col3->addWidget(Filter);
+    col3->addStretch();
+    rumLay->addLayout(col3);
+
+    auto *col4 = new QVBoxLayout;
+    col4->setSpacing(2);
+    auto *std = Group(QStringLiteral("Standardvärden rum"));
+    auto *stdLay = Tight(new QHBoxLayout(std), 2);
+    StandardRum = new QComboBox(std);
+    StandardRum->setObjectName(QStringLiteral("StandardRum"));
+    StandardRum->setEditable(true);
+    StandardRum->setInsertPolicy(QComboBox::NoInsert);
+    StandardRum->setCompleter(nullptr);
+    StandardRum->lineEdit()->setMaxLength(18);
+    for (const StandardRoom &s : StandardRooms)
+        StandardRum->addItem(QString::fromUtf8(s.caption));
+    StandardRum->setCurrentIndex(-1);
+    StandardRum->setEditText(QString());
+    StandardRum->setEnabled(false);
+    StandardRum->setMinimumContentsLength(14);
+    StandardRum->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    stdLay->addWidget(StandardRum);
+    col4->addWidget(std);
+
+    auto *max = Group(QStringLiteral("Max ljudtrycksnivå"));
+    auto *maxLay = Tight(new QGridLayout(max), 2);
+    maxLay->setVerticalSpacing(2);
+    MaxLjudLevel = MakeSpinEdit(max, "MaxLjudLevel", MaxLjudLevelMin, MaxLjudLevelMax, 5, 35);
+    Distans = MakeSpinEdit(max, "Distans", DistansMin, DistansMax, 5, 15);
+    dBFilter = new QLabel(QStringLiteral("dB(A)"), max);
+    dBFilter->setObjectName(QStringLiteral("dBFilter"));
+    maxLay->addWidget(MaxLjudLevel, 0, 1);
+    maxLay->addWidget(dBFilter, 0, 2);
+    maxLay->addWidget(Label(QStringLiteral("På avstånd"), Distans), 1, 0);
+    maxLay->addWidget(Distans, 1, 1);
+    maxLay->addWidget(Label(QStringLiteral("dm")), 1, 2);
+    col4->addWidget(max);
+    col4->addStretch();
+    rumLay->addLayout(col4);
+    rumLay->addStretch();
+    row2->addWidget(rum, 1);
 
     Panel2 = new QGroupBox(QStringLiteral("Löpnr rum"));
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *pLay = Tight(new QGridLayout(Panel2), 4);
+    auto *pLay = Tight(new QVBoxLayout(Panel2), 2);
+    pLay->setSpacing(3);
     Nummer = MakeEdit(Panel2, "Nummer", 5, 44);
     Nummer->setReadOnly(true);
     Nummer->setText(QStringLiteral("1"));
@@ -443,99 +533,19 @@ QWidget *TForm1::buildIndata() {
     num->setSpacing(2);
     num->addWidget(Nummer);
     num->addWidget(UpDown1);
-    num->addStretch();
-    pLay->addLayout(num, 0, 0);
-    pLay->addWidget(SoekButton, 0, 1);
-    pLay->addWidget(RaderaRumButton, 1, 0);
-    pLay->addWidget(NyttRumButton, 1, 1);
+    pLay->addLayout(num);
+    pLay->addWidget(SoekButton);
+    pLay->addWidget(RaderaRumButton);
+    pLay->addWidget(NyttRumButton);
+    pLay->addStretch();
     Panel2->setEnabled(false);
-    row1->addWidget(Panel2, 0);
-    root->addLayout(row1);
-
-    // Row 2: the room's acoustic data.
-    auto *rum = Group(QStringLiteral("Rumsdata"));
-    auto *rumLay = Tight(new QHBoxLayout(rum), 4);
-    auto *dims = new QGridLayout;
-    dims->setHorizontalSpacing(4);
-    dims->setVerticalSpacing(2);
-    Langd = MakeEdit(rum, "Langd", 5, 48);
-    Bredd = MakeEdit(rum, "Bredd", 5, 48);
-    Hojd = MakeEdit(rum, "Hojd", 5, 48);
-    Absorption = MakeEdit(rum, "Absorption", 5, 48);
-    Sabine = MakeEdit(rum, "Sabine", 5, 48);
-    for (QLineEdit *e : {Langd, Bredd, Hojd, Absorption, Sabine})
-        e->setAlignment(Qt::AlignRight);
-    dims->addWidget(Label(QStringLiteral("Längd, m"), Langd), 0, 0);
-    dims->addWidget(Langd, 0, 1);
-    dims->addWidget(Label(QStringLiteral("Bredd, m"), Bredd), 1, 0);
-    dims->addWidget(Bredd, 1, 1);
-    dims->addWidget(Label(QStringLiteral("Höjd, m"), Hojd), 2, 0);
-    dims->addWidget(Hojd, 2, 1);
-    dims->addWidget(Label(QStringLiteral("alfa medel"), Absorption), 0, 2);
-    dims->addWidget(Absorption, 0, 3);
-    dims->addWidget(Label(QStringLiteral("m2 Sabine"), Sabine), 1, 2);
-    dims->addWidget(Sabine, 1, 3);
-    KopieraSoekButton = MakeButton(rum, QStringLiteral("Sök"), "KopieraSoekButton",
-                                   QStringLiteral("Kopiera rumsdata från annan fil"));
-    auto *kop = new QHBoxLayout;
-    kop->addWidget(Label(QStringLiteral("Kopiera")));
-    kop->addWidget(KopieraSoekButton);
-    dims->addLayout(kop, 2, 2, 1, 2);
-    rumLay->addLayout(dims);
-
-    QStringList types;
-    for (const char *c : RumTypCaptions)
-        types << QString::fromUtf8(c);
-    RumTypRadioGroup = new RadioGroup(QStringLiteral("Rumstyp"), types, 3);
-    RumTypRadioGroup->setObjectName(QStringLiteral("RumTypRadioGroup"));
-    rumLay->addWidget(RumTypRadioGroup);
-
-    auto *col3 = new QVBoxLayout;
-    col3->setSpacing(2);
-    auto *std = Group(QStringLiteral("Standardvärden rum"));
-    auto *stdLay = Tight(new QHBoxLayout(std), 3);
-    StandardRum = new QComboBox(std);
-    StandardRum->setObjectName(QStringLiteral("StandardRum"));
-    StandardRum->setEditable(true);
-    StandardRum->setInsertPolicy(QComboBox::NoInsert);
-    StandardRum->setCompleter(nullptr);
-    StandardRum->lineEdit()->setMaxLength(18);
-    for (const StandardRoom &s : StandardRooms)
-        StandardRum->addItem(QString::fromUtf8(s.caption));
-    StandardRum->setCurrentIndex(-1);
-    StandardRum->setEditText(QString());
-    StandardRum->setEnabled(false);
-    StandardRum->setMinimumContentsLength(12);
-    stdLay->addWidget(StandardRum);
-    col3->addWidget(std);
-    Filter = new RadioGroup(QStringLiteral("Filter"),
-                            {QStringLiteral("dB(A)"), QStringLiteral("dB(B)"),
-                             QStringLiteral("dB(C)")},
-                            3);
-    Filter->setObjectName(QStringLiteral("Filter"));
-    col3->addWidget(Filter);
-    rumLay->addLayout(col3);
-
-    auto *max = Group(QStringLiteral("Max ljudtrycksnivå"));
-    auto *maxLay = Tight(new QGridLayout(max), 3);
-    maxLay->setVerticalSpacing(2);
-    MaxLjudLevel = MakeSpinEdit(max, "MaxLjudLevel", MaxLjudLevelMin, MaxLjudLevelMax, 5, 35);
-    Distans = MakeSpinEdit(max, "Distans", DistansMin, DistansMax, 5, 15);
-    dBFilter = new QLabel(QStringLiteral("dB(A)"), max);
-    dBFilter->setObjectName(QStringLiteral("dBFilter"));
-    maxLay->addWidget(MaxLjudLevel, 0, 1);
-    maxLay->addWidget(dBFilter, 0, 2);
-    maxLay->addWidget(Label(QStringLiteral("På avstånd"), Distans), 1, 0);
-    maxLay->addWidget(Distans, 1, 1);
-    maxLay->addWidget(Label(QStringLiteral("dm")), 1, 2);
-    rumLay->addWidget(max);
-    rumLay->addStretch();
-    root->addWidget(rum);
+    row2->addWidget(Panel2, 0);
+    root->addLayout(row2);
 
     // Row 3: the terminal.
     auto *don = Group(QStringLiteral("Dondata ljudalstring"));
     don->setObjectName(QStringLiteral("GroupBox7"));
-    auto *donLay = Tight(new QHBoxLayout(don), 4);
+    auto *donLay = Tight(new QHBoxLayout(don), 2);
     auto *donGrids = new QVBoxLayout;
     donGrids->setSpacing(2);
     DonDataGrid = new StringGrid(7, 3, 2, 0, don);
@@ -578,7 +588,7 @@ QWidget *TForm1::buildIndata() {
     // Row 4: the attenuation list.
     auto *damp = Group(QStringLiteral("Ljuddämpning i ljuddämpare, böjar och invändig "
                                       "isolering (max 50 st)"));
-    auto *dampLay = Tight(new QHBoxLayout(damp), 4);
+    auto *dampLay = Tight(new QHBoxLayout(damp), 2);
     DampningsGrid = new StringGrid(10, 5, 2, 0, damp);
     DampningsGrid->setObjectName(QStringLiteral("DampningsGrid"));
     DampningsGrid->setEditable(true);
@@ -602,6 +612,17 @@ QWidget *TForm1::buildIndata() {
     dampButtons->addStretch();
     dampLay->addLayout(dampButtons);
     root->addWidget(damp, 1);
+    // Compact edits: the tab holds a whole room at the smallest window size.
+    const int editHeight = fontMetrics().height() + 7;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+            qobject_cast<QComboBox *>(w) || qobject_cast<QPushButton *>(w)) {
+            if (!qobject_cast<QLineEdit *>(w->parentWidget()) &&
+                !qobject_cast<QComboBox *>(w->parentWidget()) &&
+                !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+                w->setFixedHeight(editHeight);
+        }
+    }
     return Scrolled(page);
 }
 
@@ -711,6 +732,7 @@ QWidget *TForm1::buildOvrigt() {
     rwButtons->addWidget(RwCalcButton);
     rwButtons->addWidget(RwInfogaSpeedButton);
     rwButtons->addWidget(RwRaderaSpeedButton);
+    rwButtons->addSpacing(12);
     rwButtons->addWidget(RumsnamnRW, 1);
     rwButtons->addWidget(Ljudkurva);
     rwButtons->addWidget(UtskriftRW);
@@ -719,19 +741,19 @@ QWidget *TForm1::buildOvrigt() {
     DiffRwGroupBox->setObjectName(QStringLiteral("DiffRwGroupBox"));
     DiffRwGroupBox->setVisible(false);
     rwLay->addWidget(DiffRwGroupBox);
-    root->addWidget(rw, 0, 0);
+    root->addWidget(rw, 0, 0, 1, 2);
 
     auto *side = new QVBoxLayout;
     side->setSpacing(Spacing);
     auto *ny = Group(QStringLiteral("Räkna om Rw för ny area"));
     auto *nyLay = Tight(new QGridLayout(ny), 4);
     nyLay->setVerticalSpacing(2);
-    DiamBef = MakeEdit(ny, "DiamBef", 0, 56);
-    DiamNy = MakeEdit(ny, "DiamNy", 0, 56);
-    AreaBef = MakeEdit(ny, "AreaBef", 0, 56);
-    AreaNy = MakeEdit(ny, "AreaNy", 0, 56);
-    RwBef = MakeEdit(ny, "RwBef", 0, 56);
-    RwNy = MakeEdit(ny, "RwNy", 0, 56);
+    DiamBef = MakeEdit(ny, "DiamBef", 0, 46);
+    DiamNy = MakeEdit(ny, "DiamNy", 0, 46);
+    AreaBef = MakeEdit(ny, "AreaBef", 0, 46);
+    AreaNy = MakeEdit(ny, "AreaNy", 0, 46);
+    RwBef = MakeEdit(ny, "RwBef", 0, 46);
+    RwNy = MakeEdit(ny, "RwNy", 0, 64);
     for (QLineEdit *e : {DiamBef, DiamNy})
         e->setToolTip(QStringLiteral("Alternativt ange diameter i millimeter"));
     for (QLineEdit *e : {AreaBef, AreaNy})
@@ -754,38 +776,38 @@ QWidget *TForm1::buildOvrigt() {
     nyLay->addWidget(Label(QStringLiteral("m2")), 3, 2, Qt::AlignHCenter);
     side->addWidget(ny);
 
-    auto *ref = Group(QStringLiteral("Beräkna erhållen ljudtrycksnivå \nvid olika "
-                                     "referensnivåer"));
+    auto *ref = Group(QStringLiteral("Beräkna erhållen ljudtrycksnivå"));
     auto *refLay = Tight(new QGridLayout(ref), 4);
+    refLay->addWidget(Label(QStringLiteral("vid olika referensnivåer")), 0, 0, 1, 3);
     refLay->setVerticalSpacing(2);
-    RefGiven = MakeEdit(ref, "RefGiven", 0, 56);
-    RefWanted = MakeEdit(ref, "RefWanted", 0, 56);
-    DistGiven = MakeEdit(ref, "DistGiven", 0, 56);
-    DistWanted = MakeEdit(ref, "DistWanted", 0, 56);
-    dBWanted = MakeEdit(ref, "dBWanted", 0, 56);
-    RefResult = MakeEdit(ref, "RefResult", 0, 56);
+    RefGiven = MakeEdit(ref, "RefGiven", 0, 46);
+    RefWanted = MakeEdit(ref, "RefWanted", 0, 46);
+    DistGiven = MakeEdit(ref, "DistGiven", 0, 46);
+    DistWanted = MakeEdit(ref, "DistWanted", 0, 46);
+    dBWanted = MakeEdit(ref, "dBWanted", 0, 46);
+    RefResult = MakeEdit(ref, "RefResult", 0, 46);
     RefResult->setReadOnly(true);
     QFont bold = RefResult->font();
     bold.setBold(true);
     RefResult->setFont(bold);
     SetEditColor(RefResult, EditColor::Grey);
     RefCalcButton = MakeButton(ref, QStringLiteral("Beräkna"), "RefCalcButton");
-    refLay->addWidget(Label(QStringLiteral("Verklig")), 0, 1, Qt::AlignHCenter);
-    refLay->addWidget(Label(QStringLiteral("Katalog")), 0, 2, Qt::AlignHCenter);
-    refLay->addWidget(Label(QStringLiteral("Ref.nivå m2 Sabine")), 1, 0);
-    refLay->addWidget(RefGiven, 1, 1);
-    refLay->addWidget(RefWanted, 1, 2);
-    refLay->addWidget(Label(QStringLiteral("Avstånd m")), 2, 0);
-    refLay->addWidget(DistGiven, 2, 1);
-    refLay->addWidget(DistWanted, 2, 2);
-    refLay->addWidget(Label(QStringLiteral("Ljudtrycksnivå dB")), 3, 0);
-    refLay->addWidget(dBWanted, 3, 2);
-    refLay->addWidget(Label(QStringLiteral("Korrigerat\nLjudtryck dB")), 4, 0);
-    refLay->addWidget(RefResult, 4, 1);
-    refLay->addWidget(RefCalcButton, 4, 2);
+    refLay->addWidget(Label(QStringLiteral("Verklig")), 1, 1, Qt::AlignHCenter);
+    refLay->addWidget(Label(QStringLiteral("Katalog")), 1, 2, Qt::AlignHCenter);
+    refLay->addWidget(Label(QStringLiteral("Ref.nivå m2 Sabine")), 2, 0);
+    refLay->addWidget(RefGiven, 2, 1);
+    refLay->addWidget(RefWanted, 2, 2);
+    refLay->addWidget(Label(QStringLiteral("Avstånd m")), 3, 0);
+    refLay->addWidget(DistGiven, 3, 1);
+    refLay->addWidget(DistWanted, 3, 2);
+    refLay->addWidget(Label(QStringLiteral("Ljudtrycksnivå dB")), 4, 0);
+    refLay->addWidget(dBWanted, 4, 2);
+    refLay->addWidget(Label(QStringLiteral("Korrigerat\nLjudtryck dB")), 5, 0);
+    refLay->addWidget(RefResult, 5, 1);
+    refLay->addWidget(RefCalcButton, 5, 2);
     side->addWidget(ref);
     side->addStretch();
-    root->addLayout(side, 0, 1, 2, 1);
+    root->addLayout(side, 1, 1);
 
     auto *avst = Group(QStringLiteral("Resulterande ljudtrycksnivå från flera ljudkällor, "
                                       "utomhus fritt fält"));
@@ -814,6 +836,9 @@ QWidget *TForm1::buildOvrigt() {
     aButtons->addWidget(AvstInfogaButton);
     aButtons->addWidget(AvstRaderaButton);
     aButtons->addStretch();
+    aLay->addLayout(aButtons);
+    aButtons = new QHBoxLayout;
+    aButtons->setSpacing(Spacing);
     const QString green = QStringLiteral("color: green; font-weight: bold;");
     auto *dbLabel = Label(QStringLiteral("dB"));
     dbLabel->setStyleSheet(green);
@@ -829,6 +854,7 @@ QWidget *TForm1::buildOvrigt() {
         aButtons->addWidget(l);
         aButtons->addWidget(weighted[i]);
     }
+    aButtons->addStretch();
     aButtons->addWidget(UtskriftAvst);
     aLay->addLayout(aButtons);
     root->addWidget(avst, 1, 0);
@@ -850,36 +876,41 @@ QWidget *TForm1::buildAbsorption() {
     auto *filLay = Tight(new QHBoxLayout(fil), 3);
     AbsorpDataComboBox = new QComboBox(fil);
     AbsorpDataComboBox->setObjectName(QStringLiteral("AbsorpDataComboBox"));
-    AbsorpDataComboBox->setMinimumContentsLength(20);
+    AbsorpDataComboBox->setMinimumContentsLength(16);
     filLay->addWidget(AbsorpDataComboBox);
     top->addWidget(fil);
-    Rumsnamn = MakeEdit(group, "Rumsnamn", 0, 180);
+    Rumsnamn = MakeEdit(group, "Rumsnamn", 0, 160);
     Rumsnamn->setText(QStringLiteral("Rumsnamn"));
     top->addWidget(Rumsnamn, 0, Qt::AlignBottom);
     top->addStretch();
     CalcSabine = MakeButton(group, QStringLiteral("Beräkna"), "CalcSabine");
-    M2Sabine = MakeEdit(group, "M2Sabine", 0, 60);
+    M2Sabine = MakeEdit(group, "M2Sabine", 0, 56);
     M2Sabine->setReadOnly(true);
     M2Sabine->setAlignment(Qt::AlignRight);
     SetEditColor(M2Sabine, EditColor::Grey);
-    InfogaAbsYta = MakeButton(group, QStringLiteral("Infoga"), "InfogaAbsYta",
-                              QStringLiteral("Infogar rad under markerad rad"));
-    RaderaAbsYta = MakeButton(group, QStringLiteral("Radera"), "RaderaAbsYta",
-                              QStringLiteral("Raderar markerad rad"));
     UtskriftAbs = MakeButton(group, QStringLiteral("&Print"), "UtskriftAbs");
-    for (QWidget *w : std::initializer_list<QWidget *>{InfogaAbsYta, RaderaAbsYta, CalcSabine})
-        top->addWidget(w, 0, Qt::AlignBottom);
+    top->addWidget(CalcSabine, 0, Qt::AlignBottom);
     top->addWidget(M2Sabine, 0, Qt::AlignBottom);
     top->addWidget(Label(QStringLiteral("m2 Sabine"), M2Sabine), 0, Qt::AlignBottom);
     top->addWidget(UtskriftAbs, 0, Qt::AlignBottom);
     gLay->addLayout(top);
 
+    InfogaAbsYta = MakeButton(group, QStringLiteral("Infoga"), "InfogaAbsYta",
+                              QStringLiteral("Infogar rad under markerad rad"));
+    RaderaAbsYta = MakeButton(group, QStringLiteral("Radera"), "RaderaAbsYta",
+                              QStringLiteral("Raderar markerad rad"));
     YtGrid = new StringGrid(8, 2, 1, 0, group);
     YtGrid->setObjectName(QStringLiteral("YtGrid"));
     YtGrid->setEditable(true);
     YtGrid->setMinimumHeight(YtGrid->heightForRows(5));
     YtGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gLay->addWidget(YtGrid, 2);
+    auto *rows = new QHBoxLayout;
+    rows->setSpacing(Spacing);
+    rows->addWidget(InfogaAbsYta);
+    rows->addWidget(RaderaAbsYta);
+    rows->addStretch();
+    gLay->addLayout(rows);
     AbsorpGrid = new StringGrid(8, 30, 1, 0, group);
     AbsorpGrid->setObjectName(QStringLiteral("AbsorpGrid"));
     AbsorpGrid->setMinimumHeight(AbsorpGrid->heightForRows(5));
