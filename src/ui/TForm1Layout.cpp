@@ -50,6 +50,9 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, int maxLength, int width 
         e->setMaxLength(maxLength);
     if (width > 0)
         e->setFixedWidth(width);
+    else if (maxLength > 0 && maxLength <= 30)
+        // A short field stays short on a wide screen.
+        e->setMaximumWidth(e->fontMetrics().averageCharWidth() * maxLength * 3 / 2 + 24);
     return e;
 }
 
@@ -334,9 +337,11 @@ QWidget *TForm1::buildAllmIndata() {
     row2->addWidget(kanal, 1);
     left->addLayout(row2);
     top->addLayout(left, 1);
-    KanalLjudPanel = buildKanalLjudPanel();
-    top->addWidget(KanalLjudPanel);
     root->addLayout(top);
+    // The guidance tables lie over the page while shown, beside the group that asks for them.
+    KanalLjudPanel = buildKanalLjudPanel();
+    KanalLjudPanel->setParent(page);
+    KanalLjudPanel->setVisible(false);
 
     auto *flakt = Group(QStringLiteral("Fläktdata"));
     auto *fLay = Tight(new QGridLayout(flakt));
@@ -383,6 +388,7 @@ QWidget *TForm1::buildAllmIndata() {
     auto *amcaPanel = new QFrame(flakt);
     amcaPanel->setFrameShape(QFrame::Panel);
     amcaPanel->setFrameShadow(QFrame::Sunken);
+    amcaPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *amcaLay = Tight(new QHBoxLayout(amcaPanel), 3);
     AMCAGrid = new StringGrid(8, 2, 1, 0, amcaPanel);
     AMCAGrid->setObjectName(QStringLiteral("AMCAGrid"));
@@ -416,6 +422,7 @@ QWidget *TForm1::buildIndata() {
     namnLay->addSpacing(6);
     namnLay->addWidget(Label(QStringLiteral("Typ av utrymme"), Utrymme));
     namnLay->addWidget(Utrymme, 1);
+    namnLay->addStretch();
     row1->addWidget(namn, 1);
     auto *har = Group(QStringLiteral("Rummet har"));
     auto *harLay = Tight(new QHBoxLayout(har), 2);
@@ -443,6 +450,7 @@ QWidget *TForm1::buildIndata() {
     dims->setHorizontalSpacing(4);
     dims->setVerticalSpacing(2);
     dims->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dims->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     Langd = MakeEdit(rum, "Langd", 5, 48);
     Bredd = MakeEdit(rum, "Bredd", 5, 48);
     Hojd = MakeEdit(rum, "Hojd", 5, 48);

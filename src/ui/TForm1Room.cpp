@@ -282,7 +282,17 @@ void TForm1::LjudKanalSystemChange() {
     setDataChanged();
 }
 
-void TForm1::LjudtabellClick() { KanalLjudPanel->setVisible(Ljudtabell->isChecked()); }
+void TForm1::LjudtabellClick() {
+    if (Ljudtabell->isChecked()) {
+        KanalLjudPanel->adjustSize();
+        QWidget *page = KanalLjudPanel->parentWidget();
+        const QPoint below = Ljudtabell->mapTo(page, QPoint(0, Ljudtabell->height() + 6));
+        const int x = std::max(0, page->width() - KanalLjudPanel->width() - 6);
+        KanalLjudPanel->move(x, below.y());
+        KanalLjudPanel->raise();
+    }
+    KanalLjudPanel->setVisible(Ljudtabell->isChecked());
+}
 
 void TForm1::RumsNrNamnChange() {
     SetEditColor(RumsNrNamn, RumsNrNamn->text().isEmpty() ? EditColor::Red : EditColor::Window);

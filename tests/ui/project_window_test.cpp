@@ -1,0 +1,450 @@
+// The main window on real project files in a temporary folder: opening, creating, the store
+// rules on tab changes, "Spara som", "Radera Fil", closing, start-up, companion programs.
+
+#include "ScriptedDialogs.h"
+
+#include "data/ProjectFile.h"
+#include "data/ProjectRecord.h"
+#include "ui/PlacementPicture.h"
+#include "ui/TForm1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace aurelix;
+using namespace aurelix::ui;
+using aurelix::ui::test::ScriptedDialogs;
+
+namespace {
+
+const char *Today = "2025-01-31";
+
+TGeneralData General(const std::string &anl1) {
+    TGeneralData g;
+    g.Version = "1";
+    g.Signatur = "AB";
+    g.Anl1 = anl1;
+    g.Anl2 = "Aggregat 1";
+    g.Datum = "2024-01-01";
+    g.RevDatum = "2024-02-02";
+    g.System = 0;
+    g.FanRadioGroup = 0;
+    g.LjudKanalSystem = "25";
+    g.Luftflow = "1,5";
+    g.LwTot = "90";
+    g.FlaktDataGrid = {"80", "81", "82", "83", "84", "85", "86", "87"};
+    return g;
+}
+
+TRoomData Room(const std::string &name) {
+    TRoomData r;
+    r.RumsNrNamn = name;
+    r.RumTypRadioGroup = 3;
+    r.Filter = 0;
+    r.Langd = "5";
+    r.Bredd = "4";
+    r.Hojd = "3";
+    r.Absorption = "0,15";
+    r.Sabine = "14";
+    r.MaxLjudLevel = "35";
+    r.Distans = "15";
+    r.AntalDon = "1";
+    r.Q = "2";
+    r.Tilluftdon = true;
+    r.DonLw = "30";
+    r.DonFlode = "20";
+    r.DampningsGrid[0][0] = "Dämp";
+    r.DampningsGrid[0][1] = "LD 100";
+    for (int c = 2; c < 10; ++c)
+        r.DampningsGrid[0][c] = std::to_string(c);
+    return r;
+}
+
+std::filesystem::path P(const QString &s) { return std::filesystem::path(s.toStdString()); }
+
+void WriteProject(const QString &file, const TGeneralData &g, const std::vector<TRoomData> &rooms) {
+    projectfile::CreateEmpty(P(file));
+    RecordBytes rec{};
+    EncodeGeneral(g, rec);
+    projectfile::WriteRecord(P(file), 0, rec);
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        EncodeRoom(rooms[i], rec);
+        projectfile::WriteRecord(P(file), i + 1, rec);
+    }
+}
+
+QByteArray Bytes(const QString &file) {
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TRoomData StoredRoom(const QString &file, int n) {
+    return DecodeRoom(projectfile::ReadRecord(P(file), n));
+}
+
+TGeneralData StoredGeneral(const QString &file) {
+    return DecodeGeneral(projectfile::ReadRecord(P(file), 0));
+}
+
+} // namespace
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TForm1> form;
+    QStringList started;
+    QStringList opened;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+    void makeWindow(const QStringList &arguments = {}) {
+        WindowEnv env;
+        env.dialogs = dialogs.get();
+        env.programFolder = dir->path();
+        env.fmt = NumberFormat::comma();
+        env.today = [] { return QString::fromLatin1(Today); };
+        env.arguments = arguments;
+        env.startProgram = [this](const QString &p) {
+            started << p;
+            return true;
+        };
+        env.openDocument = [this](const QString &p) {
+            opened << p;
+            return true;
+        };
+        form = std::make_unique<TForm1>(env);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The open command with a scripted file name ("" cancels).
+    void open(const QString &name) {
+        dialogs->openNames << name;
+        form->OpenButtonClick();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        started.clear();
+        opened.clear();
+        makeWindow();
+    }
+    void cleanup() {
+        form.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void openingShowsTheLastRoomOnIndata() {
+        std::vector<TRoomData> rooms;
+        for (int i = 1; i <= 7; ++i)
+            rooms.push_back(Room("Rum " + std::to_string(i)));
+        WriteProject(path("Hus.adi"), General("Kv. Lärkan"), rooms);
+        open(path("Hus.adi"));
+
+        QCOMPARE(form->currentTab(), TForm1::TabIndata);
+        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabIndata));
+        QCOMPARE(form->Nummer->text(), QStringLiteral("7"));
+        QCOMPARE(form->UpDown1->maximum(), 7);
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Rum 7"));
+        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Lärkan"));
+        QCOMPARE(form->DampningsGrid->cell(1, 2), std::string("LD 100"));
+        QCOMPARE(form->DampningsGrid->grid().rowCount(), 5);
+        // The attenuation list's sum row follows the loaded room.
+        QCOMPARE(form->DampningsGrid->cell(2, 0), std::string("2"));
+        QVERIFY(form->Panel2->isEnabled());
+        QVERIFY(form->SaveAsButton->isEnabled());
+        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QVERIFY(!form->state().DataChanged);
+        // The open dialog started in the program folder: no project was open.
+        QCOMPARE(dialogs->fileRequests.first().startFolder, dir->path());
+        QCOMPARE(dialogs->fileRequests.first().title, QStringLiteral("Öppna"));
+    }
+
+    void startingWithAnArgumentOpensThatProject() {
+        WriteProject(path("Ett.adi"), General("Ett rum"), {Room("Enda rummet")});
+        form.reset();
+        // The first activation opens it.
+        makeWindow({path("Ett.adi")});
+        QVERIFY(!form->OpenAtStart);
+        QCOMPARE(form->currentTab(), TForm1::TabIndata);
+        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Enda rummet"));
+
+        // A name that does not exist creates that project.
+        form.reset();
+        makeWindow({path("Ny.xyz")});
+        QVERIFY(QFile::exists(path("Ny.adi")));
+        QVERIFY(form->state().FileValid);
+        QVERIFY(form->state().NewProject);
+    }
+
+    void aNewNameCreatesTwoRecordsWithTodayAndTheShownPlantTexts() {
+        WriteProject(path("Gammal.adi"), General("Kv. Gamla"), {Room("R1")});
+        open(path("Gammal.adi"));
+        open(path("Hus.txt"));
+
+        const QString hus = path("Hus.adi");
+        QVERIFY(QFile::exists(hus));
+        QCOMPARE(QFileInfo(hus).size(), qint64(2 * ProjectRecordSize));
+        const TGeneralData g = StoredGeneral(hus);
+        QCOMPARE(g.Version, std::string("1"));
+        QCOMPARE(g.Datum, std::string(Today));
+        QCOMPARE(g.Anl1, std::string("Kv. Gamla"));
+        QCOMPARE(g.Signatur, std::string("AB"));
+        QCOMPARE(form->Datum->text(), QString::fromLatin1(Today));
+        QCOMPARE(form->RevDatum->text(), QString());
+        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
+        QCOMPARE(form->RumsNrNamn->text(), QString());
+        QVERIFY(form->state().NewProject);
+        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        // The new room holds the reset fields.
+        const TRoomData r = StoredRoom(hus, 1);
+        QCOMPARE(r.RumTypRadioGroup, 3);
+        QCOMPARE(r.MaxLjudLevel, std::string("35"));
+        QCOMPARE(r.AntalDon, std::string("1"));
+    }
+
+    void leavingIndataStoresTheRoomAndStampsTheRevisionDate() {
+        WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1"), Room("R2")});
+        open(path("Hus.adi"));
+        form->RumsNrNamn->setText(QStringLiteral("R2 ändrad"));
+        QVERIFY(form->state().DataChanged);
+        form->selectTab(TForm1::TabFilhantering);
+
+        QCOMPARE(StoredRoom(path("Hus.adi"), 2).RumsNrNamn, std::string("R2 ändrad"));
+        QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
+        QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, std::string(Today));
+        QCOMPARE(form->RevDatum->text(), QString::fromLatin1(Today));
+        QVERIFY(!form->state().DataChanged);
+        QVERIFY(!form->state().DataSaved);
+        // The stored room keeps its 50 rows in the grid until the next load.
+        QCOMPARE(form->DampningsGrid->grid().rowCount(), 52);
+
+        // A general edit is stored when "Allmänna Indata" is left.
+        form->selectTab(TForm1::TabAllmIndata);
+        form->Anl2->setText(QStringLiteral("Nytt aggregat"));
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(StoredGeneral(path("Hus.adi")).Anl2, std::string("Nytt aggregat"));
+    }
+
+    void aNewProjectStoresTheRoomOnly() {
+        open(path("Ny.adi"));
+        const QByteArray record0 = Bytes(path("Ny.adi")).left(int(ProjectRecordSize));
+        form->selectTab(TForm1::TabIndata);
+        form->RumsNrNamn->setText(QStringLiteral("Första"));
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(StoredRoom(path("Ny.adi"), 1).RumsNrNamn, std::string("Första"));
+        QCOMPARE(Bytes(path("Ny.adi")).left(int(ProjectRecordSize)), record0);
+        QCOMPARE(form->RevDatum->text(), QString());
+    }
+
+    void cancellingTheOpenDialogReloadsTheShownRoom() {
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
+        open(path("Hus.adi"));
+        // Another program changes the room in the file meanwhile.
+        TRoomData other = Room("Från filen");
+        RecordBytes rec = projectfile::ReadRecord(P(path("Hus.adi")), 1);
+        EncodeRoom(other, rec);
+        projectfile::WriteRecord(P(path("Hus.adi")), 1, rec);
+
+        open(QString());
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Från filen"));
+        QVERIFY(!form->state().DataChanged);
+        QVERIFY(!form->state().DataSaved);
+        QVERIFY(form->state().FileValid);
+    }
+
+    void refusedFilesLeaveNoProjectAndAreNotWritten_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        TGeneralData g2 = General("Kv");
+        g2.Version = "2";
+        RecordBytes rec{};
+        EncodeGeneral(g2, rec);
+        QByteArray v2(reinterpret_cast<const char *>(rec.data()), int(rec.size()));
+        QByteArray room(int(ProjectRecordSize), '\0');
+        QTest::newRow("version 2") << (v2 + room)
+                                   << QStringLiteral("Filen är skapad av programversion 2.x. "
+                                                     "Konvertering till denna programversion ");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("part of a record") << (v2 + QByteArray(100, 'x')) << QString();
+    }
+    void refusedFilesLeaveNoProjectAndAreNotWritten() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        WriteProject(path("Bra.adi"), General("Kv. Bra"), {Room("R1")});
+        open(path("Bra.adi"));
+        QFile f(path("Fel.adi"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+
+        const int shownBefore = dialogs->shown.size();
+        open(path("Fel.adi"));
+        QCOMPARE(Bytes(path("Fel.adi")), content);
+        QVERIFY(dialogs->shown.size() > shownBefore);
+        if (!message.isEmpty())
+            QVERIFY(dialogs->lastText().startsWith(message));
+        QVERIFY(form->state().ProjectPath.empty());
+        QVERIFY(!form->state().FileValid);
+        QVERIFY(!form->Panel2->isEnabled());
+        QVERIFY(!form->SaveAsButton->isEnabled());
+        QCOMPARE(form->VisaFilNamn->text(), QString());
+        // Leaving the tab stores nothing anywhere.
+        form->RumsNrNamn->setText(QStringLiteral("skrivet"));
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(Bytes(path("Fel.adi")), content);
+        QCOMPARE(StoredRoom(path("Bra.adi"), 1).RumsNrNamn, std::string("R1"));
+    }
+
+    void sparaSomCopiesEveryRecordAndAsksBeforeReplacingAnotherProject() {
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
+        WriteProject(path("Annan.adi"), General("Annan"), {Room("A1")});
+        const QByteArray annan = Bytes(path("Annan.adi"));
+        open(path("Hus.adi"));
+
+        // The own name: nothing happens but the message.
+        dialogs->saveNames << path("Hus.adi");
+        form->SaveAsButtonClick();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Data är redan sparade under detta filnamn"));
+
+        // Another existing project, typed without extension: asked, No keeps it.
+        dialogs->saveNames << path("Annan");
+        dialogs->answers << Answer::No;
+        form->SaveAsButtonClick();
+        QVERIFY(dialogs->shown.last().kind == QLatin1String("question"));
+        QCOMPARE(Bytes(path("Annan.adi")), annan);
+        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+
+        dialogs->saveNames << path("Kopia.adi");
+        form->SaveAsButtonClick();
+        QCOMPARE(Bytes(path("Kopia.adi")), Bytes(path("Hus.adi")));
+        QCOMPARE(form->VisaFilNamn->text(), path("Kopia"));
+        QCOMPARE(form->OpenDialogFileName, path("Kopia.adi"));
+        // The work continues on the copy.
+        form->RumsNrNamn->setText(QStringLiteral("R3 i kopian"));
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(StoredRoom(path("Kopia.adi"), 3).RumsNrNamn, std::string("R3 i kopian"));
+        QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3"));
+    }
+
+    void raderaFilRemovesTheProjectWithItsCompanionFiles() {
+        WriteProject(path("Hus.adi"), General("Kv. Hus"), {Room("R1")});
+        for (const char *n : {"Hus.am1", "Hus.am2", "Husby.adi", "Hus.txt"}) {
+            QFile f(path(QString::fromLatin1(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        open(path("Hus.adi"));
+
+        dialogs->openNames << path("Hus.adi");
+        dialogs->answers << Answer::No;
+        form->RaderaFilButtonClick();
+        QVERIFY(QFile::exists(path("Hus.adi")));
+        QCOMPARE(dialogs->fileRequests.last().title, QStringLiteral("Radera"));
+        QVERIFY(dialogs->fileRequests.last().mustExist);
+
+        dialogs->openNames << path("Hus.adi");
+        dialogs->answers << Answer::Yes;
+        form->RaderaFilButtonClick();
+        QCOMPARE(dialogs->shown.last().text, QStringLiteral("Radera %1?").arg(path("Hus.adi")));
+        for (const char *n : {"Hus.adi", "Hus.am1", "Hus.am2"})
+            QVERIFY2(!QFile::exists(path(QString::fromLatin1(n))), n);
+        QVERIFY(QFile::exists(path("Husby.adi")));
+        QVERIFY(QFile::exists(path("Hus.txt")));
+        QVERIFY(form->state().ProjectPath.empty());
+        QVERIFY(!form->state().FileValid);
+        QCOMPARE(form->VisaFilNamn->text(), QStringLiteral("..."));
+        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Hus"));
+        // Nothing is written back to the deleted project when the tab is left.
+        form->RumsNrNamn->setText(QStringLiteral("x"));
+        form->selectTab(TForm1::TabFilhantering);
+        QVERIFY(!QFile::exists(path("Hus.adi")));
+    }
+
+    void answeringNoToAvslutaKeepsUnsavedEdits() {
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
+        open(path("Hus.adi"));
+        form->RumsNrNamn->setText(QStringLiteral("Ej sparad"));
+
+        dialogs->answers << Answer::No;
+        QVERIFY(!form->close());
+        QCOMPARE(dialogs->shown.last().text, QStringLiteral("Avsluta programmet?"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Ej sparad"));
+        QVERIFY(form->state().DataChanged);
+        QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
+
+        // Yes stores the shown room, without a revision date.
+        const std::string rev = StoredGeneral(path("Hus.adi")).RevDatum;
+        dialogs->answers << Answer::Yes;
+        QVERIFY(form->close());
+        QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("Ej sparad"));
+        QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, rev);
+    }
+
+    void companionProgramsAndTheManual() {
+        form->MaterialButtonClick();
+        QCOMPARE(dialogs->lastText(),
+                 QStringLiteral("Misslyckades med att starta TEMBRIX.EXE. \nFinns programmet i "
+                                "samma bibliotek som AURELIX?"));
+        QVERIFY(started.isEmpty());
+
+        QFile exe(path("Rendovax"));
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.close();
+        exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const int shown = dialogs->shown.size();
+        form->KonverteringButtonClick();
+        QCOMPARE(started, QStringList{path("Rendovax")});
+        QCOMPARE(dialogs->shown.size(), shown);
+
+        const int beeps = dialogs->beeps;
+        form->Manual1Click();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Hittar ej manual"));
+        QCOMPARE(dialogs->beeps, beeps + 1);
+        QDir(dir->path()).mkdir(QStringLiteral("Manualer"));
+        QFile pdf(path("Manualer/Aurelix.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        form->Manual1Click();
+        QCOMPARE(opened, QStringList{path("Manualer/Aurelix.pdf")});
+    }
+
+    void captionAndFixedTexts() {
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("AURELIX Ljudberäkningsprogram. Version 1,15"));
+        QCOMPARE(form->KorrektionGrid->cell(0, 2), std::string("Korr. om ej dB(A)"));
+        QCOMPARE(form->AMCAGrid->cell(7, 1), std::string("-12"));
+        QCOMPARE(form->AvstGrid->cell(0, 5), std::string("Resultat dB"));
+        QVERIFY(form->RwGrid->isColumnHidden(9));
+        QVERIFY(form->AbsorpGrid->isColumnHidden(1));
+        QVERIFY(form->SammanIndatGrid->isColumnHidden(1));
+        // Fixed cells are not editable; data cells are, through the one model.
+        auto *model = form->DonDataGrid->gridModel();
+        QVERIFY(!(model->flags(model->index(0, 2)) & Qt::ItemIsEditable));
+        QVERIFY(model->setData(model->index(2, 2), QStringLiteral("33"), Qt::EditRole));
+        QCOMPARE(form->DonDataGrid->cell(2, 2), std::string("33"));
+        QVERIFY(form->state().DataChanged);
+    }
+};
+
+QTEST_MAIN(ProjectWindowTest)
+#include "project_window_test.moc"
