@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root or through sudo), builds everything in build/
-# and runs the program's main job on the example project: the room calculation of every
-# room of build/bin/examples/Kontor.adi. Safe to run again.
+# and starts the program's window on the example project build/bin/examples/Kontor.adi.
+# Safe to run again.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -38,4 +38,4 @@ configure_and_build() {
 
 install_missing
 configure_and_build
-exec build/bin/aurelix-cli calc build/bin/examples/Kontor.adi
+exec build/bin/aurelix build/bin/examples/Kontor.adi  # says how to run it (xvfb-run) when there is no display
