@@ -166,6 +166,19 @@ void TForm1::PageControl1Change() {
     if (tab == TabSammanstallning) {
         FilterClick();
         session_.setDataChanged(false);
+        // The summary needs a complete room and complete general data; the tab with the
+        // missing input is shown instead, its fields marked red.
+        const bool roomError = KontrolleraIndata();
+        if (roomError) {
+            setActiveTab(ProjectTab::Indata);
+            PageControl1Change();
+        }
+        const bool generalError = KontrolleraAllmIndata();
+        if (generalError) {
+            setActiveTab(ProjectTab::AllmIndata);
+            PageControl1Change();
+        }
+        session_.setInputErrors(roomError, generalError);
     }
     if (currentTab() == TabAllmIndata && FanRadioGroup->itemIndex() < 0)
         FanRadioGroup->setItemIndex(0);

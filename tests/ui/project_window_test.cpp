@@ -5,6 +5,7 @@
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
+#include "ui/Application.h"
 #include "ui/PlacementPicture.h"
 #include "ui/TForm1.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -63,12 +65,15 @@ TRoomData Room(const std::string &name) {
     r.Tilluftdon = true;
     r.DonLw = "30";
     r.DonFlode = "20";
+    r.KorrDampn = {"1", "1", "2", "2", "3", "3", "4", "4"};
     r.DampningsGrid[0][0] = "Dämp";
     r.DampningsGrid[0][1] = "LD 100";
     for (int c = 2; c < 10; ++c)
         r.DampningsGrid[0][c] = std::to_string(c);
     return r;
 }
+
+bool IsRed(const QWidget *w) { return EditColorOf(w) == EditColor::Red; }
 
 std::filesystem::path P(const QString &s) { return std::filesystem::path(s.toStdString()); }
 
@@ -256,6 +261,30 @@ private slots:
         QCOMPARE(form->RevDatum->text(), QString());
     }
 
+    void sammanstallningShowsTheTabWithMissingInput() {
+        TGeneralData g = General("Kv");
+        g.System = -1;
+        WriteProject(path("Hus.adi"), g, {Room("")});
+        open(path("Hus.adi"));
+        form->selectTab(TForm1::TabSammanstallning);
+        // Both checks fail: the user ends on the general data.
+        QCOMPARE(form->currentTab(), TForm1::TabAllmIndata);
+        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabAllmIndata));
+        QVERIFY(form->state().RoomInputError);
+        QVERIFY(form->state().GeneralInputError);
+        QVERIFY(IsRed(form->RumsNrNamn));
+
+        form->System->setItemIndex(0);
+        form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(form->currentTab(), TForm1::TabIndata);
+        QVERIFY(!form->state().GeneralInputError);
+
+        form->RumsNrNamn->setText(QStringLiteral("101"));
+        form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(form->currentTab(), TForm1::TabSammanstallning);
+        QVERIFY(!form->state().RoomInputError);
+    }
+
     void cancellingTheOpenDialogReloadsTheShownRoom() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
         open(path("Hus.adi"));
@@ -426,6 +455,18 @@ private slots:
         pdf.close();
         form->Manual1Click();
         QCOMPARE(opened, QStringList{path("Manualer/Aurelix.pdf")});
+    }
+
+    void toolkitButtonsAreSwedish() {
+        PrepareApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Nej"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Avbryt"));
     }
 
     void captionAndFixedTexts() {
