@@ -45,8 +45,7 @@ int Once(int argc, char *argv[], Clock::time_point start) {
         }
     }
     form.repaint();
-    const double ms =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("%.1f\n", ms);
     return 0;
 }

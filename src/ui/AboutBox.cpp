@@ -17,29 +17,29 @@ QIcon ProgramIcon() {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal s = size;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 60, 130));
-        p.drawRoundedRect(QRectF(0, 0, s, s), s / 6, s / 6);
-        // A loudspeaker with three sound arcs.
-        p.setBrush(Qt::white);
-        QPainterPath speaker;
-        speaker.moveTo(s * 0.15, s * 0.40);
-        speaker.lineTo(s * 0.30, s * 0.40);
-        speaker.lineTo(s * 0.48, s * 0.22);
-        speaker.lineTo(s * 0.48, s * 0.78);
-        speaker.lineTo(s * 0.30, s * 0.60);
-        speaker.lineTo(s * 0.15, s * 0.60);
-        speaker.closeSubpath();
-        p.drawPath(speaker);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 3; ++i) {
-            const qreal r = s * (0.14 + 0.11 * i);
-            p.drawArc(QRectF(s * 0.50 - r, s * 0.5 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
-        }
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal s = size;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(20, 60, 130));
+            p.drawRoundedRect(QRectF(0, 0, s, s), s / 6, s / 6);
+            // A loudspeaker with three sound arcs.
+            p.setBrush(Qt::white);
+            QPainterPath speaker;
+            speaker.moveTo(s * 0.15, s * 0.40);
+            speaker.lineTo(s * 0.30, s * 0.40);
+            speaker.lineTo(s * 0.48, s * 0.22);
+            speaker.lineTo(s * 0.48, s * 0.78);
+            speaker.lineTo(s * 0.30, s * 0.60);
+            speaker.lineTo(s * 0.15, s * 0.60);
+            speaker.closeSubpath();
+            p.drawPath(speaker);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::white, std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
+            for (int i = 0; i < 3; ++i) {
+                const qreal r = s * (0.14 + 0.11 * i);
+                p.drawArc(QRectF(s * 0.50 - r, s * 0.5 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+            }
         }
         icon.addPixmap(pm);
     }

@@ -29,7 +29,7 @@ namespace {
 // The Swedish catalogue carries the standard button texts under the button box's context;
 // the toolkit asks for them under the platform theme's. This hands those questions over.
 class ButtonTextTranslator : public QTranslator {
-public:
+  public:
     explicit ButtonTextTranslator(const QTranslator *base, QObject *parent)
         : QTranslator(parent), base_(base) {}
 
@@ -41,7 +41,7 @@ public:
     }
     bool isEmpty() const override { return false; }
 
-private:
+  private:
     const QTranslator *base_;
 };
 

@@ -11,8 +11,7 @@
 
 namespace aurelix::ui {
 
-RadioGroup::RadioGroup(const QString &title, const QStringList &items, int columns,
-                       QWidget *parent)
+RadioGroup::RadioGroup(const QString &title, const QStringList &items, int columns, QWidget *parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
     auto *lay = new QGridLayout(this);
     lay->setContentsMargins(6, 2, 6, 2);
@@ -85,7 +84,9 @@ void UpDown::setRange(int min, int max) {
     max_ = std::max(min, max);
 }
 
-void UpDown::setPosition(int p) { position_ = p; }
+void UpDown::setPosition(int p) {
+    position_ = p;
+}
 
 SpinEdit::SpinEdit(int min, int max, int step, int value, QWidget *parent)
     : QAbstractSpinBox(parent), min_(min), max_(max), step_(step) {
@@ -95,7 +96,9 @@ SpinEdit::SpinEdit(int min, int max, int step, int value, QWidget *parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
 }
 
-QString SpinEdit::text() const { return lineEdit()->text(); }
+QString SpinEdit::text() const {
+    return lineEdit()->text();
+}
 
 void SpinEdit::setText(const QString &text) {
     if (lineEdit()->text() != text)

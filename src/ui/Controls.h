@@ -19,7 +19,7 @@ namespace aurelix::ui {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     RadioGroup(const QString &title, const QStringList &items, int columns,
                QWidget *parent = nullptr);
 
@@ -32,10 +32,10 @@ public:
     void setFontColor(const QColor &color);
     QRadioButton *button(int i) const { return buttons_.at(i); }
 
-signals:
+  signals:
     void clicked(int index);
 
-private:
+  private:
     std::vector<QRadioButton *> buttons_;
     QButtonGroup *group_;
     int index_ = -1;
@@ -45,7 +45,7 @@ private:
 // program sets; an arrow click asks for a step, which the program may carry out.
 class UpDown : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit UpDown(QWidget *parent = nullptr);
 
     int position() const { return position_; }
@@ -54,10 +54,10 @@ public:
     void setRange(int min, int max);
     void setPosition(int p);
 
-signals:
+  signals:
     void stepRequested(int delta);
 
-private:
+  private:
     QToolButton *down_;
     QToolButton *up_;
     int min_ = 1;
@@ -70,7 +70,7 @@ private:
 // leaving the field pulls a whole number outside the range back into it.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
-public:
+  public:
     SpinEdit(int min, int max, int step, int value, QWidget *parent = nullptr);
 
     QString text() const;
@@ -81,15 +81,15 @@ public:
 
     void stepBy(int steps) override;
 
-signals:
+  signals:
     void textChanged(const QString &text);
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private:
+  private:
     int min_, max_, step_;
 };
 

@@ -114,6 +114,8 @@ QString QtDialogs::saveFileName(const FileDialogRequest &request) {
     return dlg->selectedFiles().first();
 }
 
-void QtDialogs::beep() { QApplication::beep(); }
+void QtDialogs::beep() {
+    QApplication::beep();
+}
 
 } // namespace aurelix::ui

@@ -14,16 +14,16 @@ enum class Answer { Yes, No, Cancel };
 // Options of an open or save dialog, named after what the windows ask for.
 struct FileDialogRequest {
     QString title;
-    QString filter;       // "Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*"
-    QString startFolder;  // empty: the toolkit's choice
-    QString fileName;     // proposed name
+    QString filter;      // "Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*"
+    QString startFolder; // empty: the toolkit's choice
+    QString fileName;    // proposed name
     bool mustExist = false;
     bool confirmCreate = false;    // open dialog: ask before creating a name that does not exist
     bool confirmOverwrite = false; // save dialog: ask before replacing an existing file
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // One OK button each.
@@ -47,7 +47,7 @@ public:
 QStringList NameFiltersFromVclFilter(const QString &filter);
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget *parent) : parent_(parent) {}
     void setParent(QWidget *parent) { parent_ = parent; }
 
@@ -61,7 +61,7 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     void beep() override;
 
-private:
+  private:
     QWidget *parent_;
 };
 

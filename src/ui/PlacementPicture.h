@@ -10,17 +10,17 @@ namespace aurelix::ui {
 
 class PlacementPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int PictureWidth = 100;
     static constexpr int PictureHeight = 65;
 
     explicit PlacementPicture(QWidget *parent = nullptr);
     QSize sizeHint() const override { return {PictureWidth, PictureHeight}; }
 
-signals:
+  signals:
     void pressed(int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 };

@@ -44,11 +44,10 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
 
 void StringGrid::setEditable(bool editable) {
     model_->setEditable(editable);
-    setEditTriggers(editable ? (QAbstractItemView::AnyKeyPressed |
-                                QAbstractItemView::DoubleClicked |
-                                QAbstractItemView::SelectedClicked |
-                                QAbstractItemView::EditKeyPressed)
-                             : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(editable
+                        ? (QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed)
+                        : QAbstractItemView::NoEditTriggers);
 }
 
 void StringGrid::setStyler(CellStyler styler) {
@@ -72,7 +71,9 @@ void StringGrid::setCurrentCell(int col, int row) {
         setCurrentIndex(i);
 }
 
-int StringGrid::defaultRowHeight() const { return std::max(17, fontMetrics().height() + 4); }
+int StringGrid::defaultRowHeight() const {
+    return std::max(17, fontMetrics().height() + 4);
+}
 
 int StringGrid::heightForRows(int rows) const {
     int h = 2 * frameWidth() + rows * defaultRowHeight();

@@ -16,7 +16,7 @@ class GridDelegate;
 
 class StringGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     static constexpr int LineWidth = 1;
 
     StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget *parent = nullptr);
@@ -53,7 +53,7 @@ public:
     void commitEdit();
     void repaintGrid() { viewport()->update(); }
 
-signals:
+  signals:
     // A cell's text was changed by the user (each keystroke of the editor).
     void setEditText(int col, int row);
     void gridEnter();
@@ -61,11 +61,11 @@ signals:
     void cellSelected(int col, int row);
     void mousePressedAt(int col, int row);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
-private:
+  private:
     void onFocusChanged(QWidget *old, QWidget *now);
     bool owns(QWidget *w) const;
 

@@ -38,9 +38,10 @@ WindowEnv WindowEnv::System(Dialogs *dialogs, const QString &programFolder,
     env.dialogs = dialogs;
     env.programFolder = programFolder;
     env.arguments = arguments;
-    env.fmt = NumberFormat{QLocale::system().decimalPoint() == QStringLiteral(",") ? ','
-                                                                                     : '.'};
-    env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
+    env.fmt = NumberFormat{QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'};
+    env.today = [] {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    };
     env.startProgram = [](const QString &path) {
         // A fixed path and no shell: nothing in the name is interpreted.
         return QProcess::startDetached(path, QStringList());
@@ -144,7 +145,9 @@ void TForm1::OpenStartProject() {
     session_.OpenChosen(std::filesystem::path(env_.arguments.first().toStdString()));
 }
 
-bool TForm1::ConfirmClose() { return session_.FormClose(); }
+bool TForm1::ConfirmClose() {
+    return session_.FormClose();
+}
 
 void TForm1::closeEvent(QCloseEvent *event) {
     if (ConfirmClose())
@@ -158,7 +161,9 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     FormConstrainedResize();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event) { QMainWindow::keyPressEvent(event); }
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    QMainWindow::keyPressEvent(event);
+}
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Resize && qobject_cast<StringGrid *>(watched)) {
@@ -190,8 +195,8 @@ void TForm1::Om1Click() {
 
 void TForm1::Manual1Click() {
     const int major = ProgramMajorVersion();
-    const QString name = major == 1 ? QStringLiteral("Aurelix.pdf")
-                                    : QStringLiteral("Aurelix%1.pdf").arg(major);
+    const QString name =
+        major == 1 ? QStringLiteral("Aurelix.pdf") : QStringLiteral("Aurelix%1.pdf").arg(major);
     ManualFil = QDir(ProgramFolder).filePath(QStringLiteral("Manualer/") + name);
     if (!QFileInfo::exists(ManualFil)) {
         env_.dialogs->beep();
@@ -212,8 +217,8 @@ QString CompanionExecutable(const QString &folder, const QString &baseName) {
 
 void TForm1::startCompanion(const QString &baseName, const QString &failure) {
     const QString path = CompanionExecutable(ProgramFolder, baseName);
-    const bool started = QFileInfo(path).isExecutable() && env_.startProgram &&
-                         env_.startProgram(path);
+    const bool started =
+        QFileInfo(path).isExecutable() && env_.startProgram && env_.startProgram(path);
     if (!started) {
         env_.dialogs->beep();
         env_.dialogs->error(failure);
@@ -238,6 +243,8 @@ void TForm1::RedigeraUserButtonClick() {
                                   "i samma bibliotek som AURELIX?"));
 }
 
-void TForm1::selectTab(Tab tab) { tabs_->setCurrentIndex(int(tab)); }
+void TForm1::selectTab(Tab tab) {
+    tabs_->setCurrentIndex(int(tab));
+}
 
 } // namespace aurelix::ui

@@ -36,11 +36,11 @@ class AboutBox;
 // What the window takes from its surroundings, so tests can run it in a temporary folder
 // on a fixed date with scripted answers.
 struct WindowEnv {
-    Dialogs *dialogs = nullptr;       // required
-    QString programFolder;            // folder of the program file, no trailing separator
+    Dialogs *dialogs = nullptr; // required
+    QString programFolder;      // folder of the program file, no trailing separator
     NumberFormat fmt = NumberFormat::comma();
-    std::function<QString()> today;   // today's date in the machine's short date format
-    QStringList arguments;            // command-line arguments after the program name
+    std::function<QString()> today; // today's date in the machine's short date format
+    QStringList arguments;          // command-line arguments after the program name
     // Starts an executable by its full path, without a shell and without waiting.
     std::function<bool(const QString &path)> startProgram;
     // Hands a document to the desktop's viewer.
@@ -53,7 +53,7 @@ struct WindowEnv {
 
 class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(WindowEnv env, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -96,8 +96,14 @@ public:
     void AddAMCAButtonClick();
 
     // The tab control, with the tab pages in their fixed order.
-    enum Tab { TabFilhantering, TabAllmIndata, TabIndata, TabSammanstallning, TabOvrigt,
-               TabAbsorption };
+    enum Tab {
+        TabFilhantering,
+        TabAllmIndata,
+        TabIndata,
+        TabSammanstallning,
+        TabOvrigt,
+        TabAbsorption
+    };
     QTabWidget *PageControl1 = nullptr;
     Tab currentTab() const { return Tab(activeTab_); }
     // Changes the tab as the user does: the changing rule runs before, the change rule after.
@@ -186,8 +192,7 @@ public:
     QPushButton *RefCalcButton = nullptr;
     StringGrid *AvstGrid = nullptr;
     QToolButton *AvstCalcButton = nullptr;
-    QPushButton *AvstInfogaButton = nullptr, *AvstRaderaButton = nullptr,
-                *UtskriftAvst = nullptr;
+    QPushButton *AvstInfogaButton = nullptr, *AvstRaderaButton = nullptr, *UtskriftAvst = nullptr;
     QLineEdit *dBAEdit = nullptr, *dBBEdit = nullptr, *dBCEdit = nullptr;
     // Absoption
     QComboBox *AbsorpDataComboBox = nullptr;
@@ -199,7 +204,7 @@ public:
 
     AboutBox *aboutBox() const { return aboutBox_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -207,7 +212,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
+  private:
     // layout (TForm1Layout.cpp)
     void buildMenus();
     void buildTopPanel(QWidget *parent);
@@ -289,7 +294,7 @@ private:
 
     WindowEnv env_;
     ProjectSession session_;
-    int activeTab_ = 0;    // the tab the store rules see as active
+    int activeTab_ = 0;       // the tab the store rules see as active
     bool settingTab_ = false; // the program sets the tab: no store, no change procedure
     bool activatedOnce_ = false;
     TabWidget *tabs_ = nullptr;

@@ -35,8 +35,7 @@ namespace {
 constexpr int Margin = 6;
 constexpr int Spacing = 4;
 
-SpinEdit *MakeSpinEdit(QWidget *parent, const char *name, int min, int max, int step,
-                       int value) {
+SpinEdit *MakeSpinEdit(QWidget *parent, const char *name, int min, int max, int step, int value) {
     auto *s = new SpinEdit(min, max, step, value, parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setMinimumWidth(56);
@@ -264,14 +263,12 @@ QFrame *TForm1::buildKanalLjudPanel() {
         "<td align='center'>7</td></tr></table>");
     auto *t1 = new QLabel(table.arg(QStringLiteral("Don med liten dämpning (galler, "
                                                    "tallriksventiler), max lufthastighet m/s"),
-                                    QStringLiteral("3-5"), QStringLiteral("6"),
-                                    QStringLiteral("6"), QStringLiteral("12"),
-                                    QStringLiteral("8")));
+                                    QStringLiteral("3-5"), QStringLiteral("6"), QStringLiteral("6"),
+                                    QStringLiteral("12"), QStringLiteral("8")));
     auto *t2 = new QLabel(table.arg(QStringLiteral("Don med hög dämpning (don med "
                                                    "plenumlåda), max lufthastighet m/s"),
-                                    QStringLiteral("3-6"), QStringLiteral("8"),
-                                    QStringLiteral("7"), QStringLiteral("15"),
-                                    QStringLiteral("10")));
+                                    QStringLiteral("3-6"), QStringLiteral("8"), QStringLiteral("7"),
+                                    QStringLiteral("15"), QStringLiteral("10")));
     t1->setTextFormat(Qt::RichText);
     t2->setTextFormat(Qt::RichText);
     lay->addWidget(t1);
@@ -318,17 +315,16 @@ QWidget *TForm1::buildAllmIndata() {
 
     auto *row2 = new QHBoxLayout;
     row2->setSpacing(Spacing);
-    System = new RadioGroup(QStringLiteral("System"),
-                            {QString::fromUtf8(SystemCaptions[0]),
-                             QString::fromUtf8(SystemCaptions[1])},
-                            2);
+    System = new RadioGroup(
+        QStringLiteral("System"),
+        {QString::fromUtf8(SystemCaptions[0]), QString::fromUtf8(SystemCaptions[1])}, 2);
     System->setObjectName(QStringLiteral("System"));
     row2->addWidget(System);
     auto *kanal = Group(QStringLiteral("Ljudalstring i kanalsystem"));
     auto *kanalLay = Tight(new QHBoxLayout(kanal));
     LjudKanalSystem = MakeEdit(kanal, "LjudKanalSystem", 5, 50);
-    kanalLay->addWidget(Label(QStringLiteral("Ljudnivå från kanal\ntill rum dB(A)"),
-                              LjudKanalSystem));
+    kanalLay->addWidget(
+        Label(QStringLiteral("Ljudnivå från kanal\ntill rum dB(A)"), LjudKanalSystem));
     kanalLay->addWidget(LjudKanalSystem);
     Ljudtabell = new QCheckBox(QStringLiteral(" Visa tabell"), kanal);
     Ljudtabell->setObjectName(QStringLiteral("Ljudtabell"));
@@ -474,10 +470,9 @@ QWidget *TForm1::buildIndata() {
 
     auto *col3 = new QVBoxLayout;
     col3->setSpacing(2);
-    Filter = new RadioGroup(QStringLiteral("Filter"),
-                            {QStringLiteral("dB(A)"), QStringLiteral("dB(B)"),
-                             QStringLiteral("dB(C)")},
-                            1);
+    Filter = new RadioGroup(
+        QStringLiteral("Filter"),
+        {QStringLiteral("dB(A)"), QStringLiteral("dB(B)"), QStringLiteral("dB(C)")}, 1);
     Filter->setObjectName(QStringLiteral("Filter"));
     col3->addWidget(Filter);
     col3->addStretch();
@@ -579,8 +574,8 @@ QWidget *TForm1::buildIndata() {
     Q->setEditable(true);
     Q->setInsertPolicy(QComboBox::NoInsert);
     Q->setCompleter(nullptr);
-    Q->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
-                 QStringLiteral("8")});
+    Q->addItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8")});
     Q->setCurrentIndex(-1);
     Q->setEditText(QString());
     Q->lineEdit()->setMaxLength(5);
@@ -605,11 +600,9 @@ QWidget *TForm1::buildIndata() {
     dampLay->addWidget(DampningsGrid, 1);
     auto *dampButtons = new QVBoxLayout;
     dampButtons->setSpacing(2);
-    InfogaRadSpeedButton = MakeButton(damp, QStringLiteral("Infoga rad"),
-                                      "InfogaRadSpeedButton",
+    InfogaRadSpeedButton = MakeButton(damp, QStringLiteral("Infoga rad"), "InfogaRadSpeedButton",
                                       QStringLiteral("Infogar rad under markerad rad"));
-    RaderaRadSpeedButton = MakeButton(damp, QStringLiteral("Radera rad"),
-                                      "RaderaRadSpeedButton",
+    RaderaRadSpeedButton = MakeButton(damp, QStringLiteral("Radera rad"), "RaderaRadSpeedButton",
                                       QStringLiteral("Raderar markerad rad"));
     kopierMtrlSpeedButton =
         MakeButton(damp, QStringLiteral("Sök-kopiera"), "kopierMtrlSpeedButton",

@@ -28,8 +28,12 @@ namespace aurelix::ui {
 
 namespace {
 
-QString Q_(const std::string &s) { return QString::fromStdString(s); }
-std::string S_(const QString &s) { return s.toStdString(); }
+QString Q_(const std::string &s) {
+    return QString::fromStdString(s);
+}
+std::string S_(const QString &s) {
+    return s.toStdString();
+}
 
 void SetText(QLineEdit *e, const std::string &text) {
     const QString t = Q_(text);
@@ -327,8 +331,12 @@ void TForm1::showRoom(const TRoomData &stored) {
         RumTypRadioGroup->setFontColor(Qt::blue);
 }
 
-void TForm1::setDatum(const std::string &text) { SetText(Datum, text); }
-void TForm1::setRevDatum(const std::string &text) { SetText(RevDatum, text); }
+void TForm1::setDatum(const std::string &text) {
+    SetText(Datum, text);
+}
+void TForm1::setRevDatum(const std::string &text) {
+    SetText(RevDatum, text);
+}
 
 void TForm1::showNumber(int nummer, int roomCount) {
     const QString n = QString::number(nummer);
@@ -339,7 +347,9 @@ void TForm1::showNumber(int nummer, int roomCount) {
     DampningsGrid->repaintGrid();
 }
 
-void TForm1::showProjectPath(const std::string &label) { VisaFilNamn->setText(Q_(label)); }
+void TForm1::showProjectPath(const std::string &label) {
+    VisaFilNamn->setText(Q_(label));
+}
 
 void TForm1::enableProjectControls(bool enabled) {
     Panel2->setEnabled(enabled);
@@ -351,7 +361,9 @@ void TForm1::enableProjectControls(bool enabled) {
     SoekSammanButton->setEnabled(enabled);
 }
 
-void TForm1::projectOpened() { SurnavelUpDate(); }
+void TForm1::projectOpened() {
+    SurnavelUpDate();
+}
 
 void TForm1::projectCopied() {
     OpenDialogFolder = Q_(ProjectFolderOf(state().ProjectPath));
@@ -363,8 +375,8 @@ void TForm1::SurnavelUpDate() {
     const QString name = UserComboBox->currentText();
     if (name.isEmpty() || state().ProjectPath.empty())
         return;
-    const UserListResult r = UserList(S_(ProgramFolder))
-                                 .SurnavelUpDate(S_(name), state().ProjectPath.string());
+    const UserListResult r =
+        UserList(S_(ProgramFolder)).SurnavelUpDate(S_(name), state().ProjectPath.string());
     if (!r.message.empty()) {
         if (r.beep)
             env_.dialogs->beep();
@@ -374,9 +386,15 @@ void TForm1::SurnavelUpDate() {
 
 // ---- ProjectPrompts ----
 
-void TForm1::beep() { env_.dialogs->beep(); }
-void TForm1::information(const std::string &text) { env_.dialogs->information(Q_(text)); }
-void TForm1::error(const std::string &text) { env_.dialogs->error(Q_(text)); }
+void TForm1::beep() {
+    env_.dialogs->beep();
+}
+void TForm1::information(const std::string &text) {
+    env_.dialogs->information(Q_(text));
+}
+void TForm1::error(const std::string &text) {
+    env_.dialogs->error(Q_(text));
+}
 bool TForm1::askYesNo(const std::string &text) {
     return env_.dialogs->askYesNo(Q_(text)) == Answer::Yes;
 }

@@ -26,18 +26,22 @@ namespace aurelix::ui {
 
 namespace {
 
-std::string S_(const QString &s) { return s.toStdString(); }
-QString Q_(const std::string &s) { return QString::fromStdString(s); }
+std::string S_(const QString &s) {
+    return s.toStdString();
+}
+QString Q_(const std::string &s) {
+    return QString::fromStdString(s);
+}
 
 const QColor Maroon(128, 0, 0);
 
 // Runs a handler when a control loses the focus (the control's exit event).
 class ExitFilter : public QObject {
-public:
+  public:
     ExitFilter(QObject *parent, std::function<void()> handler)
         : QObject(parent), handler_(std::move(handler)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -48,7 +52,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::function<void()> handler_;
 };
 
@@ -149,7 +153,7 @@ void TForm1::RumTypRadioGroupClick() {
     SetEditReadOnly(Absorption, !AbsorptionEditable(type));
     for (QLineEdit *e : {Langd, Bredd, Hojd})
         SetEditColor(e, DimensionMarkedByRoomType(S_(e->text()), type) ? EditColor::Red
-                                                                         : EditColor::Window);
+                                                                       : EditColor::Window);
     if (type == RumTypStandard) {
         Absorption->clear();
         SetEditReadOnly(Absorption, true);
@@ -181,15 +185,15 @@ void TForm1::StandardRumClick(int index) {
 void TForm1::LangdChange() {
     const int type = RumTypRadioGroup->itemIndex();
     if (type != RumTypStandard && type != RumTypEget) {
-        SetEditColor(Langd, LangdMarked(S_(Langd->text()), type) ? EditColor::Red
-                                                                  : EditColor::Window);
+        SetEditColor(Langd,
+                     LangdMarked(S_(Langd->text()), type) ? EditColor::Red : EditColor::Window);
     } else {
         for (QLineEdit *e : {Langd, Bredd, Hojd})
             SetEditColor(e, EditColor::Window);
     }
-    const SabineUpdate u = SabineFromDimensions(S_(Langd->text()), S_(Bredd->text()),
-                                                S_(Hojd->text()), S_(Absorption->text()), type,
-                                                env_.fmt);
+    const SabineUpdate u =
+        SabineFromDimensions(S_(Langd->text()), S_(Bredd->text()), S_(Hojd->text()),
+                             S_(Absorption->text()), type, env_.fmt);
     if (u.kind == SabineUpdate::Set)
         Sabine->setText(Q_(u.text));
     else if (u.kind == SabineUpdate::Cleared)

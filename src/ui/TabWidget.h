@@ -9,7 +9,7 @@ namespace aurelix::ui {
 
 class TabBar : public QTabBar {
     Q_OBJECT
-public:
+  public:
     using QTabBar::QTabBar;
     // 0: each tab as wide as its caption.
     void setTabWidth(int width);
@@ -17,21 +17,21 @@ public:
     // The width the tab's caption needs.
     int naturalWidth(int index) const { return QTabBar::tabSizeHint(index).width(); }
 
-protected:
+  protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
-private:
+  private:
     int width_ = 0;
 };
 
 class TabWidget : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     explicit TabWidget(QWidget *parent = nullptr);
     TabBar *bar() const { return bar_; }
 
-private:
+  private:
     TabBar *bar_;
 };
 

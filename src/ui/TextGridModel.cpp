@@ -3,12 +3,13 @@
 namespace aurelix::ui {
 
 TextGridModel::TextGridModel(TextGrid *grid, int fixedRows, int fixedColumns, QObject *parent)
-    : QAbstractTableModel(parent), grid_(grid), fixedRows_(fixedRows),
-      fixedColumns_(fixedColumns) {
+    : QAbstractTableModel(parent), grid_(grid), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {
     grid_->setObserver(this);
 }
 
-TextGridModel::~TextGridModel() { grid_->setObserver(nullptr); }
+TextGridModel::~TextGridModel() {
+    grid_->setObserver(nullptr);
+}
 
 CellStyle TextGridModel::styleOf(int col, int row) const {
     if (styler_)

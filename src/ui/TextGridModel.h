@@ -25,7 +25,7 @@ using CellStyler = std::function<CellStyle(int col, int row)>;
 
 class TextGridModel : public QAbstractTableModel, private TextGrid::Observer {
     Q_OBJECT
-public:
+  public:
     static constexpr int StyleRole = Qt::UserRole + 1;
     static constexpr int FixedRole = Qt::UserRole + 2;
 
@@ -52,11 +52,11 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-signals:
+  signals:
     // A cell's text was changed through the view (each keystroke of the cell editor).
     void cellEdited(int col, int row);
 
-private:
+  private:
     void cellChanged(int col, int row) override;
     void shapeChanged() override;
 

@@ -13,15 +13,15 @@
 namespace aurelix::ui::test {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString kind; // "information", "warning", "error", "question"
         QString text;
     };
 
     QList<Answer> answers;
-    QStringList openNames;  // "" cancels
-    QStringList saveNames;  // "" cancels
+    QStringList openNames; // "" cancels
+    QStringList saveNames; // "" cancels
     QList<Shown> shown;
     QList<FileDialogRequest> fileRequests;
     int beeps = 0;
@@ -54,7 +54,7 @@ public:
         return false;
     }
 
-private:
+  private:
     Answer ask(const QString &text) {
         shown.append({"question", text});
         if (answers.isEmpty())

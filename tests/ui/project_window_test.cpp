@@ -73,9 +73,13 @@ TRoomData Room(const std::string &name) {
     return r;
 }
 
-bool IsRed(const QWidget *w) { return EditColorOf(w) == EditColor::Red; }
+bool IsRed(const QWidget *w) {
+    return EditColorOf(w) == EditColor::Red;
+}
 
-std::filesystem::path P(const QString &s) { return std::filesystem::path(s.toStdString()); }
+std::filesystem::path P(const QString &s) {
+    return std::filesystem::path(s.toStdString());
+}
 
 void WriteProject(const QString &file, const TGeneralData &g, const std::vector<TRoomData> &rooms) {
     projectfile::CreateEmpty(P(file));
@@ -142,7 +146,7 @@ class ProjectWindowTest : public QObject {
         form->OpenButtonClick();
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());

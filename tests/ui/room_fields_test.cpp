@@ -21,7 +21,9 @@ using aurelix::ui::test::ScriptedDialogs;
 
 namespace {
 
-bool IsRed(const QWidget *w) { return EditColorOf(w) == EditColor::Red; }
+bool IsRed(const QWidget *w) {
+    return EditColorOf(w) == EditColor::Red;
+}
 
 std::vector<std::string> Spectrum(const TForm1 &f) {
     std::vector<std::string> out;
@@ -57,7 +59,7 @@ class RoomFieldsTest : public QObject {
         form->Hojd->setText(QString::fromUtf8(h));
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -75,11 +77,31 @@ private slots:
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("absorption");
         QTest::addColumn<QString>("sabine");
-        QTest::newRow("Normalt 5x4x3") << 3 << "5" << "4" << "3" << "0,15" << "14";
-        QTest::newRow("Dämpat 1x1x2, tie to even") << 2 << "1" << "1" << "2" << "0,25" << "2";
-        QTest::newRow("decimals with a point") << 3 << "5.0" << "4" << "3" << "0,15" << "14";
-        QTest::newRow("unit typed: no area") << 3 << "4m" << "4" << "3" << "0,15" << "";
-        QTest::newRow("Hårt, width 0") << 4 << "5" << "0" << "3" << "0,10" << "3";
+        QTest::newRow("Normalt 5x4x3") << 3 << "5"
+                                       << "4"
+                                       << "3"
+                                       << "0,15"
+                                       << "14";
+        QTest::newRow("Dämpat 1x1x2, tie to even") << 2 << "1"
+                                                   << "1"
+                                                   << "2"
+                                                   << "0,25"
+                                                   << "2";
+        QTest::newRow("decimals with a point") << 3 << "5.0"
+                                               << "4"
+                                               << "3"
+                                               << "0,15"
+                                               << "14";
+        QTest::newRow("unit typed: no area") << 3 << "4m"
+                                             << "4"
+                                             << "3"
+                                             << "0,15"
+                                             << "";
+        QTest::newRow("Hårt, width 0") << 4 << "5"
+                                       << "0"
+                                       << "3"
+                                       << "0,10"
+                                       << "3";
     }
     void sabineFollowsTheDimensionsAndTheRoomType() {
         QFETCH(int, type);

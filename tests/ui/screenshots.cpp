@@ -39,14 +39,17 @@ int main(int argc, char *argv[]) {
     QApplication::processEvents();
     form.OpenStartProject();
     QDir().mkpath(out);
-    const char *names[] = {"1-filhantering", "2-allmanna", "3-indata", "4-sammanstallning",
-                           "5-ovriga", "6-absoption"};
+    const char *names[] = {"1-filhantering",    "2-allmanna", "3-indata",
+                           "4-sammanstallning", "5-ovriga",   "6-absoption"};
     for (int i = 0; i < form.PageControl1->count(); ++i) {
         form.selectTab(aurelix::ui::TForm1::Tab(i));
         for (int k = 0; k < 5; ++k)
             QApplication::processEvents();
-        const QString file = QStringLiteral("%1/%2x%3-%4.png").arg(out).arg(w).arg(h).arg(
-            QString::fromLatin1(names[i]));
+        const QString file = QStringLiteral("%1/%2x%3-%4.png")
+                                 .arg(out)
+                                 .arg(w)
+                                 .arg(h)
+                                 .arg(QString::fromLatin1(names[i]));
         form.grab().save(file);
         QWidget *page = form.PageControl1->currentWidget();
         if (auto *area = qobject_cast<QScrollArea *>(page))
