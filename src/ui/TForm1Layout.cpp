@@ -397,6 +397,7 @@ QWidget *TForm1::buildAllmIndata() {
     amcaLay->addWidget(AddAMCAButton);
     bands->addWidget(amcaPanel);
     fLay->addLayout(bands, 1, 0, 1, 3);
+    flakt->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     root->addWidget(flakt);
     root->addStretch();
     return Scrolled(page);

@@ -5,6 +5,7 @@
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,5 +59,11 @@ int main(int argc, char *argv[]) {
                     page->minimumSizeHint().width(), page->minimumSizeHint().height());
         std::printf("%s\n", file.toLocal8Bit().constData());
     }
+    // The guidance tables over "Allmänna Indata".
+    form.selectTab(aurelix::ui::TForm1::TabAllmIndata);
+    form.Ljudtabell->setChecked(true);
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    form.grab().save(QStringLiteral("%1/%2x%3-2b-tabell.png").arg(out).arg(w).arg(h));
     return 0;
 }
