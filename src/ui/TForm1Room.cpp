@@ -127,6 +127,14 @@ void TForm1::connectHandlers() {
         connect(g, &StringGrid::setEditText, this, [this] { setDataChanged(); });
     connect(UpDown1, &UpDown::stepRequested, this,
             [this](int delta) { session_.StepTo(state().Nummer + delta); });
+    connect(RaderaRumButton, &QPushButton::clicked, this, [this] {
+        session_.RaderaRum();
+        RumsNrNamn->setFocus();
+    });
+    connect(NyttRumButton, &QPushButton::clicked, this, [this] {
+        if (session_.NyttRum())
+            RumsNrNamn->setFocus();
+    });
     connect(SpinButton1Up, &QToolButton::clicked, this, [this] { session_.StepUp(); });
     connect(SpinButton1Down, &QToolButton::clicked, this, [this] { session_.StepDown(); });
 

@@ -289,6 +289,45 @@ class ProjectWindowTest : public QObject {
         QVERIFY(!form->state().RoomInputError);
     }
 
+    void pageDownStoresTheRoomAndStepsToThePreviousOne() {
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
+        open(path("Hus.adi"));
+        form->RumsNrNamn->setFocus();
+        form->RumsNrNamn->setText(QStringLiteral("R3 ändrad"));
+        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageDown);
+        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R2"));
+        QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3 ändrad"));
+        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp);
+        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp); // stays at the last room
+        QCOMPARE(form->Nummer->text(), QStringLiteral("3"));
+        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R3 ändrad"));
+    }
+
+    void widerWindowWidensOnlyTheFillingColumns() {
+        form->selectTab(TForm1::TabIndata);
+        form->resize(900, 600);
+        QApplication::processEvents();
+        auto widths = [](StringGrid *g) {
+            std::vector<int> w;
+            for (int c = 0; c < g->colCount(); ++c)
+                w.push_back(g->columnWidthVcl(c));
+            return w;
+        };
+        const auto don = widths(form->DonDataGrid);
+        const auto damp = widths(form->DampningsGrid);
+        form->resize(1000, 600);
+        QApplication::processEvents();
+        const auto don2 = widths(form->DonDataGrid);
+        const auto damp2 = widths(form->DampningsGrid);
+        QCOMPARE(don2[0] + don2[1], don[0] + don[1] + 100);
+        QCOMPARE(damp2[1], damp[1] + 100);
+        for (int c = 2; c < 7; ++c)
+            QCOMPARE(don2[c], don[c]);
+        for (int c : {0, 2, 3, 4, 5, 6, 7, 8, 9})
+            QCOMPARE(damp2[c], damp[c]);
+    }
+
     void cancellingTheOpenDialogReloadsTheShownRoom() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
         open(path("Hus.adi"));
