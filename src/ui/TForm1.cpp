@@ -178,10 +178,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
                 const int delta = key == Qt::Key_PageUp ? 1 : -1;
-                if (currentTab() == TabIndata && Panel2->isEnabled())
-                    UpDown1->stepRequested(delta);
-                else if (currentTab() == TabSammanstallning && SpinButton1Up->isEnabled())
+                // The step shows another room: the focused control must not take the key as
+                // well (a spin edit would change that room's value).
+                if (currentTab() == TabIndata && Panel2->isEnabled()) {
+                    emit UpDown1->stepRequested(delta);
+                    return true;
+                }
+                if (currentTab() == TabSammanstallning && SpinButton1Up->isEnabled()) {
                     delta > 0 ? session_.StepUp() : session_.StepDown();
+                    return true;
+                }
             }
         }
     }

@@ -206,7 +206,6 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -302,6 +302,11 @@ class ProjectWindowTest : public QObject {
         QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp); // stays at the last room
         QCOMPARE(form->Nummer->text(), QStringLiteral("3"));
         QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R3 ändrad"));
+        // A focused spin edit leaves the key to the step: the next room keeps its level.
+        form->MaxLjudLevel->setFocus();
+        QTest::keyClick(form->MaxLjudLevel, Qt::Key_PageDown);
+        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
+        QCOMPARE(form->MaxLjudLevel->text(), QStringLiteral("35"));
     }
 
     void widerWindowWidensOnlyTheFillingColumns() {
