@@ -161,10 +161,6 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     FormConstrainedResize();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event) {
-    QMainWindow::keyPressEvent(event);
-}
-
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Resize && qobject_cast<StringGrid *>(watched)) {
         // A grid's width is settled only once its layout ran: widths follow every resize.
