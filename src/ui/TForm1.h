@@ -282,7 +282,6 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
 
     // project helpers
     void onTabChanged(int index);
-    void UpDown1Changing();
     void summeraDampningsGrid();
     // A number text that did not convert ends the handler with this report.
     void conversionError(const std::exception &e);
@@ -295,7 +294,6 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
     ProjectSession session_;
     int activeTab_ = 0;       // the tab the store rules see as active
     bool settingTab_ = false; // the program sets the tab: no store, no change procedure
-    bool activatedOnce_ = false;
     TabWidget *tabs_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
 };
