@@ -1,6 +1,7 @@
 #include "data/ProjectFile.h"
 
 #include "core/NumberFormat.h"
+#include "data/RecordIo.h"
 
 #include <cmath>
 #include <fstream>
@@ -121,27 +122,15 @@ std::vector<RecordBytes> ReadAll(const fs::path &file) {
 }
 
 void WriteAllAtomic(const fs::path &file, const std::vector<RecordBytes> &records) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FileError("Kan inte skapa filen " + tmp.string());
-        for (const auto &rec : records)
-            out.write(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            throw FileError("Kan inte skriva filen " + tmp.string());
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        throw FileError("Kan inte ersätta filen " + file.string() + ": " + ec.message());
-    }
+    // The shared replace gives the temporary file a name of its own, keeps the file's mode and
+    // has the bytes on disk (fsync, close checked) before the rename puts them in place.
+    std::string bytes;
+    bytes.reserve(records.size() * ProjectRecordSize);
+    for (const auto &rec : records)
+        bytes.append(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
+    std::string error;
+    if (!ReplaceFileAtomically(file.string(), bytes, error))
+        throw FileError(error);
 }
 
 } // namespace projectfile

@@ -163,3 +163,38 @@ TEST(ProjectFile, RefusesOtherVersionsAndNonNumbers) {
         }
     }
 }
+
+TEST(ProjectFile, ReplacingAFileKeepsItsModeAndLeavesOtherFilesAlone) {
+    TempDir dir;
+    const fs::path file = dir.path / "Hus.adi";
+    RecordBytes rec{};
+    TGeneralData g;
+    g.Version = "1";
+    EncodeGeneral(g, rec);
+    projectfile::WriteAllAtomic(file, {rec, rec, rec});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A file of the user's that happens to carry the name a fixed temporary name would take.
+    std::ofstream(dir.path / "Hus.adi.tmp", std::ios::binary) << "the user's own notes";
+
+    projectfile::WriteAllAtomic(file, {rec, rec});
+    EXPECT_EQ(fs::file_size(file), 2 * ProjectRecordSize);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(fs::exists(dir.path / "Hus.adi.tmp"));
+    EXPECT_EQ(fs::file_size(dir.path / "Hus.adi.tmp"), 20u);
+
+    // A target that cannot be replaced is reported with the reason, and the folder keeps no
+    // half-written copy.
+    const fs::path folder = dir.path / "Mapp.adi";
+    fs::create_directories(folder / "inne");
+    try {
+        projectfile::WriteAllAtomic(folder, {rec});
+        FAIL() << "a folder was replaced";
+    } catch (const FileError &e) {
+        EXPECT_EQ(std::string(e.what()).find("Success"), std::string::npos) << e.what();
+    }
+    size_t files = 0;
+    for ([[maybe_unused]] const auto &entry : fs::directory_iterator(dir.path))
+        ++files;
+    EXPECT_EQ(files, 3u); // Hus.adi, Hus.adi.tmp, Mapp.adi
+}

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
@@ -535,16 +537,41 @@ TEST_F(SessionTest, NewRoomIsRefusedWhileAnInputCheckFails) {
     EXPECT_EQ(RoomNames(file()), Names(1, 2));
 }
 
+// Writes beyond `bytes` fail (EFBIG) while it lives, as on a full disk; root passes any mode
+// check, so this is how a test makes a write fail.
+struct FileSizeLimit {
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+
 TEST_F(SessionTest, AMoveThatCannotFinishLeavesTheOldProject) {
     WriteProject(file(), Names(1, 4));
     open();
-    fs::create_directory(file("Hus.adi.tmp")); // the temporary file cannot be made
     session.StepTo(2);
-    EXPECT_FALSE(session.RaderaRum());
+    {
+        FileSizeLimit full(ProjectRecordSize); // the shorter copy cannot be written whole
+        session.setDataChanged(false);         // nothing to store first: the move itself fails
+        EXPECT_FALSE(session.RaderaRum());
+    }
     EXPECT_EQ(RoomNames(file()), Names(1, 4));
     EXPECT_EQ(session.state().RoomCount, 4);
     view.general = CompleteGeneral();
-    EXPECT_FALSE(session.NyttRum());
+    {
+        // The room is stored in place; the longer copy cannot be written.
+        FileSizeLimit full(fs::file_size(file()));
+        EXPECT_FALSE(session.NyttRum());
+    }
     EXPECT_EQ(RoomNames(file()), Names(1, 4));
     EXPECT_EQ(session.state().RoomCount, 4);
     EXPECT_EQ(prompts.shown.back().rfind("error: ", 0), 0u);
