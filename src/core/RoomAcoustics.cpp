@@ -54,8 +54,16 @@ SabineUpdate SabineFromDimensions(std::string_view langd, std::string_view bredd
         return u;
     }
     const long double area = a * (l * b * 2 + l * h * 2 + b * h * 2);
+    try {
+        u.text = IntToText(RoundHalfEven(area));
+    } catch (const MathError &) {
+        // Dimensions such as 1e19 convert, but no area follows from them: like a text that
+        // does not convert, this leaves no area rather than an error out of the field's
+        // change handler.
+        u.kind = SabineUpdate::Cleared;
+        return u;
+    }
     u.kind = SabineUpdate::Set;
-    u.text = IntToText(RoundHalfEven(area));
     u.roomTypeBlue = true;
     return u;
 }

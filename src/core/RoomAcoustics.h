@@ -56,7 +56,8 @@ struct SabineUpdate {
 };
 // LangdChange steps 2-4: with all four texts present, RoundHalfEven of alpha times the
 // inner surface (each text through DecimalFormat first); an empty text clears the area
-// unless the type is "Standard"; a text that does not convert clears it for every type.
+// unless the type is "Standard"; a text that does not convert, or values too large for an
+// area, clear it for every type. Never throws.
 SabineUpdate SabineFromDimensions(std::string_view langd, std::string_view bredd,
                                   std::string_view hojd, std::string_view absorption, int rumTyp,
                                   const NumberFormat &fmt);

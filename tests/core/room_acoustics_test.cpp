@@ -22,6 +22,10 @@ TEST(RoomAcoustics, SabineFromDimensions) {
         {NumberFormat::comma(), "4m", "4", "3", "0,15", RumTypStandard, SabineUpdate::Cleared, ""},
         {NumberFormat::comma(), "", "4", "3", "0,15", RumTypNormalt, SabineUpdate::Cleared, ""},
         {NumberFormat::comma(), "5", "4", "3", "", RumTypStandard, SabineUpdate::Unchanged, ""},
+        // A length typed as 1e19 converts, but the area has no whole-number text: no area,
+        // and no error out of the change handler.
+        {NumberFormat::comma(), "1e19", "1", "1", "0,40", RumTypKraftigtDampat,
+         SabineUpdate::Cleared, ""},
     };
     for (const auto &c : cases) {
         SabineUpdate u = SabineFromDimensions(c.l, c.b, c.h, c.alpha, c.type, c.fmt);
