@@ -93,8 +93,10 @@ void WriteRecord(const fs::path &file, size_t index, const RecordBytes &rec) {
         throw FileError("Kan inte skriva till filen " + file.string());
     io.seekp(static_cast<std::streamoff>(index * ProjectRecordSize));
     io.write(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
-    io.flush();
-    if (!io)
+    // A write error can show only when the file is closed (network shares): check that too,
+    // so a failed store is never taken for a stored room.
+    io.close();
+    if (io.fail())
         throw FileError("Kan inte skriva post " + std::to_string(index) + " i filen " +
                         file.string());
 }
