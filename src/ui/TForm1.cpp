@@ -119,6 +119,7 @@ TForm1::TForm1(WindowEnv env, QWidget *parent)
     move(0, 0);
 
     aboutBox_ = new AboutBox(this);
+    connectNavigation();
     NollStaellIndata();
     session_.setDataChanged(false);
 }

@@ -5,6 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectData.h"
+#include "core/RoomCalc.h"
 #include "project/ProjectSession.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -32,6 +33,7 @@ namespace aurelix::ui {
 class PlacementPicture;
 class TabWidget;
 class AboutBox;
+class TStrakDlg;
 
 // What the window takes from its surroundings, so tests can run it in a temporary folder
 // on a fixed date with scripted answers.
@@ -115,6 +117,17 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
     // The input checks with their red marking: true when something is missing.
     bool KontrolleraAllmIndata() override;
     bool KontrolleraIndata() override;
+
+    // ---- rooms (TForm1Navigation.cpp, TForm1Summary.cpp) ----
+    // "Sök" and "&Sök": search a room and show it.
+    void SoekButtonClick();
+    // Runs the prepared room-search dialog; true when a room was chosen, its number then in
+    // the dialog's StrackNr and in LastSearchNr.
+    bool DialogBoxRutin();
+    // VisaIndata and VisaResultat into the summary grids and LwDon, once both checks passed.
+    void VisaSammanstallning();
+    const CalcState &calcState() const { return calcState_; }
+    TStrakDlg *StrakDlg = nullptr;
 
     // ---- controls (named after the fields and buttons they are) ----
     // top panel
@@ -230,6 +243,7 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
     // wiring (TForm1Room.cpp)
     void connectHandlers();
     void onExit(QWidget *w, std::function<void()> handler);
+    void connectNavigation();
 
     // room handlers
     void RumTypRadioGroupClick();
@@ -296,6 +310,7 @@ class TForm1 : public QMainWindow, private ProjectView, private ProjectPrompts {
     bool settingTab_ = false; // the program sets the tab: no store, no change procedure
     TabWidget *tabs_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
+    CalcState calcState_; // AcceptFanLevelPerDon and AcceptLevelOk between calculations
 };
 
 } // namespace aurelix::ui

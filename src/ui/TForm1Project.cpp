@@ -183,6 +183,8 @@ void TForm1::PageControl1Change() {
             PageControl1Change();
         }
         session_.setInputErrors(roomError, generalError);
+        if (!roomError && !generalError)
+            VisaSammanstallning();
     }
     if (currentTab() == TabAllmIndata && FanRadioGroup->itemIndex() < 0)
         FanRadioGroup->setItemIndex(0);

@@ -1,0 +1,272 @@
+// The summary tab "Sammanställning" in the window: refused while input is missing, the
+// worked example with its red and green verdict, the calculation's messages, stepping on
+// the tab, and the same numbers as aurelix-cli calc for the example project.
+
+#include "RoomFixtures.h"
+
+#include "cli/Cli.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <map>
+#include <sstream>
+
+using namespace aurelix;
+using namespace aurelix::ui;
+using namespace aurelix::ui::test;
+
+namespace {
+
+const QColor Green(Qt::darkGreen);
+const QColor Red(Qt::red);
+
+QStringList Row(const StringGrid *g, int row) {
+    QStringList cells;
+    for (int c = 2; c <= 9; ++c)
+        cells << QString::fromStdString(g->cell(c, row));
+    return cells;
+}
+
+QStringList Words(const char *text) {
+    return QString::fromUtf8(text).split(QLatin1Char(' '));
+}
+
+QColor TextColour(const StringGrid *g, int col, int row) {
+    return g->gridModel()->styleOf(col, row).text;
+}
+
+// One room of `aurelix-cli calc` output: the summary lines by tag, each as its fields.
+struct CliRoom {
+    std::vector<QStringList> in, out;
+    QString lwDon;
+};
+
+std::map<int, CliRoom> CliCalc(const QString &project) {
+    std::ostringstream out, err;
+    const int rc = cli::Run({"--decimal-separator", ",", "calc", project.toStdString(), "--all"},
+                            "aurelix-cli", out, err);
+    if (rc != cli::ExitOk)
+        qWarning("aurelix-cli calc: %s", err.str().c_str());
+    std::map<int, CliRoom> rooms;
+    int current = 0;
+    for (const QString &line : QString::fromStdString(out.str()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f[0] == QLatin1String("room"))
+            current = f[1].toInt();
+        else if (f[0] == QLatin1String("in"))
+            rooms[current].in.push_back(f.mid(1));
+        else if (f[0] == QLatin1String("out"))
+            rooms[current].out.push_back(f.mid(1));
+        else if (f[0] == QLatin1String("LwDon"))
+            rooms[current].lwDon = f[1];
+    }
+    return rooms;
+}
+
+// A grid row as the CLI prints it: column 0 and the eight bands.
+QStringList CliRow(const StringGrid *g, int row) {
+    return QStringList{QString::fromStdString(g->cell(0, row))} + Row(g, row);
+}
+
+} // namespace
+
+class SummaryWindowTest : public QObject {
+    Q_OBJECT
+    WindowFixture w;
+
+    void openExample(const TGeneralData &g = ExampleGeneral(),
+                     const TRoomData &room = ExampleRoom("101 Kontor")) {
+        w.openProject({ExampleRoom("100 Förråd"), room}, 2, g);
+    }
+
+  private slots:
+    void init() { w.setUp(); }
+    void cleanup() { w.tearDown(); }
+
+    void theWorkedExampleWithItsVerdict() {
+        openExample();
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+        QVERIFY(!w.form->state().DataChanged);
+        const StringGrid *res = w.form->SammanResultatGrid;
+        QCOMPARE(res->rowCountTotal(), 8);
+        QCOMPARE(w.form->LwDon->text(), QStringLiteral("30"));
+        QCOMPARE(Row(res, 1), Words("80 78 75 72 70 66 62 58"));
+        QCOMPARE(res->cell(0, 2), std::string("Tillåten ljudeffektnivå från fläkt per don dB(A)"));
+        QCOMPARE(Row(res, 2), Words("46 36 29 23 20 19 19 21"));
+        QCOMPARE(Row(res, 3), Words("34 42 46 49 50 47 43 37"));
+        QCOMPARE(Row(res, 4), Words("-14 -14 -14 -14 -14 -14 -14 -14"));
+        QCOMPARE(Row(res, 5), Words("-2 -3 -5 -8 -10 -10 -9 -8"));
+        QCOMPARE(Row(res, 6), Words("-20 -25 -28 -28 -26 -22 -18 -12"));
+        QCOMPARE(Row(res, 7), Words("-2 0 -1 -1 0 1 2 3"));
+        const QList<QColor> verdict = {Green, Red, Green, Green, Red, Red, Red, Red};
+        for (int b = 0; b < 8; ++b)
+            QCOMPARE(TextColour(res, b + 2, 7), verdict[b]);
+        QCOMPARE(TextColour(res, 0, 7), Red);
+        // Only the last row carries a verdict.
+        QVERIFY(!TextColour(res, 2, 5).isValid());
+
+        const StringGrid *in = w.form->SammanIndatGrid;
+        QCOMPARE(in->cell(0, 1), std::string("101 Kontor"));
+        QCOMPARE(in->cell(0, 8), std::string("Antal don 2 st, Placeringskod 2"));
+        QCOMPARE(in->cell(0, 17), std::string("Dämpab, LD 400"));
+        QCOMPARE(Row(in, 17), Words("20 25 28 28 26 22 18 12"));
+        QCOMPARE(in->rowCountTotal(), 19);
+        QCOMPARE(in->currentRow(), 17);
+        QCOMPARE(TextColour(in, 3, 13), QColor(Qt::blue));
+        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->RumsNamnSammanst->text(), QStringLiteral("101 Kontor"));
+    }
+
+    void otherVerdicts_data() {
+        QTest::addColumn<QString>("ljudKanalSystem");
+        QTest::addColumn<QString>("maxLevel");
+        QTest::addColumn<QStringList>("lastRow");
+        QTest::addColumn<bool>("tooLoud"); // "Går ej" shown
+        QTest::addColumn<QColor>("rowText");
+        QTest::newRow("margin in every band")
+            << QStringLiteral("25") << QStringLiteral("45")
+            << Words("-18 -16 -17 -17 -16 -15 -14 -13") << false << Green;
+        QTest::newRow("g still 31") << QStringLiteral("26") << QStringLiteral("35")
+                                    << Words("-2 0 -1 -1 0 1 2 3") << false << Red;
+        QTest::newRow("terminals alone too loud")
+            << QStringLiteral("27") << QStringLiteral("35")
+            << Words("#### #### #### #### #### #### #### ####") << true << Red;
+    }
+    void otherVerdicts() {
+        QFETCH(QString, ljudKanalSystem);
+        QFETCH(QString, maxLevel);
+        QFETCH(QStringList, lastRow);
+        QFETCH(bool, tooLoud);
+        QFETCH(QColor, rowText);
+        TGeneralData g = ExampleGeneral();
+        g.LjudKanalSystem = ljudKanalSystem.toStdString();
+        TRoomData room = ExampleRoom("101 Kontor");
+        room.MaxLjudLevel = maxLevel.toStdString();
+        openExample(g, room);
+        w.form->selectTab(TForm1::TabSammanstallning);
+        const StringGrid *res = w.form->SammanResultatGrid;
+        QCOMPARE(Row(res, 7), lastRow);
+        QCOMPARE(TextColour(res, 0, 7), rowText);
+        QCOMPARE(w.dialogs->showedText(QStringLiteral("Går ej. Don med kanaler alstrar för mycket "
+                                                      "ljud")),
+                 tooLoud);
+        if (tooLoud) {
+            QCOMPARE(Row(res, 2)[0], QStringLiteral("####"));
+            QCOMPARE(res->cell(0, 3), std::string("Erforderlig dämpning "));
+            QCOMPARE(TextColour(res, 2, 7), Red);
+            // The rows that need no budget are still filled.
+            QCOMPARE(Row(res, 4)[0], QStringLiteral("-14"));
+        }
+    }
+
+    void aTextThatDoesNotConvertShowsTheErrorReport() {
+        TRoomData room = ExampleRoom("101 Kontor");
+        room.Filter = 1; // dB(B) reads the correction row
+        room.KorrFaktor = {"0", "0", "2,5", "0", "0", "0", "0", "0"};
+        openExample(ExampleGeneral(), room);
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+        QVERIFY(!w.dialogs->shown.isEmpty());
+        QCOMPARE(w.dialogs->shown.last().kind, QStringLiteral("error"));
+        // The calculation ended before the terminal level.
+        QCOMPARE(w.form->LwDon->text(), QString());
+        QCOMPARE(w.form->SammanResultatGrid->cell(2, 2), std::string());
+    }
+
+    void refusedWhileInputIsMissing() {
+        openExample();
+        w.form->selectTab(TForm1::TabSammanstallning);
+        const QStringList shown = Row(w.form->SammanResultatGrid, 7);
+
+        // An empty room name: back on "Indata", the summary left as it was.
+        w.form->selectTab(TForm1::TabIndata);
+        w.form->RumsNrNamn->clear();
+        w.form->KorrektionGrid->setCell(4, 1, std::string());
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        QVERIFY(w.form->state().RoomInputError);
+        QVERIFY(!w.form->state().GeneralInputError);
+        QVERIFY(IsRed(w.form->RumsNrNamn));
+        QCOMPARE(w.form->KorrektionGrid->gridModel()->styleOf(4, 1).background, QColor(Qt::red));
+        QVERIFY(!w.form->KorrektionGrid->gridModel()->styleOf(5, 1).background.isValid());
+        QCOMPARE(Row(w.form->SammanResultatGrid, 7), shown);
+        QCOMPARE(w.form->SammanIndatGrid->cell(0, 1), std::string("101 Kontor"));
+
+        // Errors in both: the user ends on the general data.
+        w.form->Luftflow->clear();
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), TForm1::TabAllmIndata);
+        QCOMPARE(w.form->PageControl1->currentIndex(), int(TForm1::TabAllmIndata));
+        QVERIFY(w.form->state().RoomInputError);
+        QVERIFY(w.form->state().GeneralInputError);
+        QVERIFY(IsRed(w.form->Luftflow));
+    }
+
+    void steppingOnTheSummaryTab() {
+        TRoomData second = ExampleRoom("102 Mötesrum");
+        second.MaxLjudLevel = "40";
+        w.openProject({ExampleRoom("101 Kontor"), second}, 1);
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-2 0 -1 -1 0 1 2 3"));
+
+        w.form->SpinButton1Up->click();
+        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->RumsNamnSammanst->text(), QStringLiteral("102 Mötesrum"));
+        QCOMPARE(w.form->SammanIndatGrid->cell(0, 1), std::string("102 Mötesrum"));
+        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-12 -10 -11 -11 -10 -9 -8 -7"));
+
+        // Up at the last room does nothing, by button or by Page Up.
+        const int shown = w.dialogs->shown.size();
+        w.form->SpinButton1Up->click();
+        w.form->SoekSammanButton->setFocus();
+        QTest::keyClick(w.form->SoekSammanButton, Qt::Key_PageUp);
+        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->state().Nummer, 2);
+        QCOMPARE(w.dialogs->shown.size(), shown);
+
+        // Page Down shows the previous room's summary.
+        QTest::keyClick(w.form->SoekSammanButton, Qt::Key_PageDown);
+        QCOMPARE(w.form->LopNr->text(), QStringLiteral("1"));
+        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-2 0 -1 -1 0 1 2 3"));
+        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+    }
+
+    void theExampleProjectShowsWhatTheCliPrints() {
+        const QString json = QStringLiteral(AURELIX_SOURCE_DIR "/examples/kontor.json");
+        const QString adi = w.path("Kontor.adi");
+        std::ostringstream out, err;
+        QCOMPARE(
+            cli::Run({"import", json.toStdString(), adi.toStdString()}, "aurelix-cli", out, err),
+            cli::ExitOk);
+        const std::map<int, CliRoom> expected = CliCalc(adi);
+        QVERIFY(expected.size() >= 9);
+
+        w.open(adi);
+        w.form->selectTab(TForm1::TabSammanstallning);
+        // From the first room upwards, as the CLI goes.
+        w.searchSteps << WindowFixture::Number(QStringLiteral("1"));
+        w.form->SoekSammanButton->click();
+        for (const auto &[number, room] : expected) {
+            QCOMPARE(w.form->LopNr->text(), QString::number(number));
+            QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+            QCOMPARE(w.form->LwDon->text(), room.lwDon);
+            const StringGrid *in = w.form->SammanIndatGrid;
+            for (size_t r = 0; r < room.in.size(); ++r)
+                QCOMPARE(CliRow(in, int(r) + 1), room.in[r]);
+            for (int r = int(room.in.size()) + 1; r < in->rowCountTotal(); ++r)
+                QCOMPARE(CliRow(in, r).join(QString()), QString());
+            const StringGrid *res = w.form->SammanResultatGrid;
+            QCOMPARE(int(room.out.size()), res->rowCountTotal() - 1);
+            for (size_t r = 0; r < room.out.size(); ++r)
+                QCOMPARE(CliRow(res, int(r) + 1), room.out[r]);
+            w.form->SpinButton1Up->click();
+        }
+    }
+};
+
+QTEST_MAIN(SummaryWindowTest)
+#include "summary_window_test.moc"
