@@ -1,0 +1,199 @@
+// Moving through the rooms of a large project in the window: "Sök fel" over every room,
+// stepping room by room on "Indata" (Page Up) and on "Sammanställning" (the summary is
+// computed for each room).
+//
+//   window_rooms [ROOMS] [RUNS]     defaults 1000 rooms, 5 runs; prints median and minimum
+//
+// Runs on the platform of the environment (QT_QPA_PLATFORM=offscreen, or xvfb-run). The
+// project is generated in a temporary folder: complete rooms, each with three components.
+
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/TForm1.h"
+
+#include "data/ProjectFile.h"
+#include "data/ProjectRecord.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace aurelix;
+using namespace aurelix::ui;
+
+namespace {
+
+// Answers nothing: a benchmark run that asks a question has gone wrong.
+class SilentDialogs : public Dialogs {
+  public:
+    int shown = 0;
+    QString first;
+    void information(const QString &text) override { note(text); }
+    void warning(const QString &text) override { note(text); }
+    void error(const QString &text) override { note(text); }
+    Answer askYesNo(const QString &) override { return Answer::No; }
+    Answer askYesCancel(const QString &) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &) override { return Answer::Cancel; }
+    QString openFileName(const FileDialogRequest &) override { return {}; }
+    QString saveFileName(const FileDialogRequest &) override { return {}; }
+    void beep() override {}
+
+  private:
+    void note(const QString &text) {
+        if (shown++ == 0)
+            first = text;
+    }
+};
+
+TGeneralData General() {
+    TGeneralData g;
+    g.Version = "1";
+    g.Anl1 = "Kv. Provet";
+    g.System = 0;
+    g.FanRadioGroup = 0;
+    g.LjudKanalSystem = "25";
+    g.Luftflow = "1,2";
+    g.LwTot = "80";
+    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
+    return g;
+}
+
+TRoomData Room(int n) {
+    TRoomData r;
+    r.RumsNrNamn = std::to_string(100 + n) + " Kontor";
+    r.Utrymme = "Kontor";
+    r.RumTypRadioGroup = 3;
+    r.Filter = 0;
+    r.Langd = "5";
+    r.Bredd = "4";
+    r.Hojd = "3";
+    r.Absorption = "0,15";
+    r.Sabine = "14";
+    r.MaxLjudLevel = n % 3 == 0 ? "40" : "35";
+    r.Distans = "15";
+    r.AntalDon = "2";
+    r.Q = "2";
+    r.Tilluftdon = true;
+    r.DonFabrikat = "Donab";
+    r.DonTypStorlek = "TD 125";
+    r.DonLw = "30";
+    r.DonFlode = "50";
+    r.DonStrypn = "40";
+    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
+    const char *rows[3][10] = {
+        {"Dämpab", "LD 400-1200", "6", "11", "19", "28", "32", "30", "24", "17"},
+        {"", "400x500/50, 3 m", "2", "3", "4", "5", "6", "5", "4", "3"},
+        {"", "Böj, b=400, 2 st, ", "1", "2", "3", "3", "3", "3", "3", "3"}};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 10; ++c)
+            r.DampningsGrid[i][c] = rows[i][c];
+    return r;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Report(const char *what, const std::vector<double> &ms, int rooms) {
+    std::printf("  %-44s median %8.1f ms  min %8.1f ms  (%.3f ms per room)\n", what, Median(ms),
+                *std::min_element(ms.begin(), ms.end()), Median(ms) / rooms);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    const int rooms = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Stor.adi"));
+    {
+        std::vector<RecordBytes> records(static_cast<size_t>(rooms) + 1);
+        EncodeGeneral(General(), records[0]);
+        for (int n = 1; n <= rooms; ++n)
+            EncodeRoom(Room(n), records[n]);
+        projectfile::WriteAllAtomic(file.toStdString(), records);
+    }
+
+    SilentDialogs dialogs;
+    WindowEnv env;
+    env.dialogs = &dialogs;
+    env.programFolder = dir.path();
+    env.fmt = NumberFormat::comma();
+    env.today = [] { return QStringLiteral("2025-01-31"); };
+    TForm1 form(env);
+    form.show();
+    QApplication::processEvents();
+    form.session().OpenChosen(std::filesystem::path(file.toStdString()));
+    if (!form.state().FileValid || form.state().RoomCount != rooms) {
+        std::fprintf(stderr, "the generated project did not open\n");
+        return 1;
+    }
+
+    auto time = [](const std::function<void()> &f) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        QApplication::processEvents(); // the repaints the command scheduled
+        return t.nsecsElapsed() / 1e6;
+    };
+
+    std::vector<double> soekFel, stepIndata, stepSumman;
+    for (int run = 0; run < runs; ++run) {
+        // "Sök fel" over complete rooms visits every one and ends on the last.
+        form.selectTab(TForm1::TabIndata);
+        form.session().StepTo(1);
+        soekFel.push_back(time([&] { form.SoekFelButton->click(); }));
+        if (form.state().Nummer != rooms || form.state().RoomInputError) {
+            std::fprintf(stderr, "Sök fel did not reach the last room\n");
+            return 1;
+        }
+
+        // Page Up on "Indata" from the first room to the last.
+        form.session().StepTo(1);
+        form.RumsNrNamn->setFocus();
+        stepIndata.push_back(time([&] {
+            for (int n = 1; n < rooms; ++n)
+                emit form.UpDown1->stepRequested(1);
+        }));
+        if (form.state().Nummer != rooms) {
+            std::fprintf(stderr, "stepping did not reach the last room\n");
+            return 1;
+        }
+
+        // "Upp" on "Sammanställning": each step computes the room's summary.
+        form.session().StepTo(1);
+        form.selectTab(TForm1::TabSammanstallning);
+        stepSumman.push_back(time([&] {
+            for (int n = 1; n < rooms; ++n)
+                form.SpinButton1Up->click();
+        }));
+        if (form.LopNr->text().toInt() != rooms ||
+            form.currentTab() != TForm1::TabSammanstallning) {
+            std::fprintf(stderr, "summary stepping did not reach the last room\n");
+            return 1;
+        }
+    }
+    if (dialogs.shown != 0)
+        std::fprintf(stderr, "note: %d messages were shown, the first: %s\n", dialogs.shown,
+                     dialogs.first.toLocal8Bit().constData());
+
+    std::printf("window, %d rooms, %d runs (platform %s)\n", rooms, runs,
+                QApplication::platformName().toLocal8Bit().constData());
+    Report("\"Sök fel\" over every room", soekFel, rooms);
+    Report("Page Up through every room on \"Indata\"", stepIndata, rooms);
+    Report("\"Upp\" through every room on \"Sammanställning\"", stepSumman, rooms);
+    return 0;
+}
