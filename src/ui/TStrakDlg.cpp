@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -105,7 +106,9 @@ TStrakDlg::TStrakDlg(Dialogs *dialogs, QWidget *parent) : QDialog(parent), dialo
 
 void TStrakDlg::SetSimpleStyle(QComboBox *combo) {
     combo->setProperty(DropDownProperty, false);
-    combo->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: 0px; }"));
+    combo->setStyleSheet(QStringLiteral("QComboBox { padding-right: 0px; }"
+                                        "QComboBox::drop-down { width: 0px; border: none; }"
+                                        "QComboBox::down-arrow { image: none; }"));
 }
 
 void TStrakDlg::SetDropDownStyle(QComboBox *combo) {
@@ -145,6 +148,9 @@ int TStrakDlg::run() {
     if (runner_)
         return runner_(*this);
     StrackNr->setFocus();
+    // Centred on the screen, not over the window.
+    if (QScreen *s = parentWidget() ? parentWidget()->screen() : screen())
+        move(s->availableGeometry().center() - rect().center());
     return exec();
 }
 
