@@ -456,6 +456,10 @@ void ProjectSession::SoekFel() {
         reportIo(e);
         return;
     }
+    // The search may leave "Allmänna Indata" without the tab change that stores it: its
+    // edits are stored first, or they would be lost.
+    if (view_.activeTab() == ProjectTab::AllmIndata && state_.DataChanged && !SparaAllmIndata())
+        return;
     state_.GeneralInputError = view_.KontrolleraAllmIndata();
     if (state_.GeneralInputError) {
         view_.setActiveTab(ProjectTab::AllmIndata);

@@ -304,6 +304,19 @@ class RoomNavigationTest : public QObject {
         QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
     }
 
+    void sokFelFromAllmannaIndataKeepsTheGeneralEdits() {
+        auto rooms = FiveRooms();
+        rooms[2].Q = "";
+        w.openProject(rooms, 1);
+        w.form->selectTab(TForm1::TabAllmIndata);
+        w.form->Anl2->setText(QStringLiteral("Aggregat 2"));
+        // The search leaves "Allmänna Indata" for the incomplete room on "Indata".
+        w.form->SoekFelButton->click();
+        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        QCOMPARE(DecodeGeneral(projectfile::ReadRecord(P(hus()), 0)).Anl2,
+                 std::string("Aggregat 2"));
+    }
+
     void sokFelWithoutAProject() {
         w.form->SoekFelButton->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Ingen fil är vald"));
