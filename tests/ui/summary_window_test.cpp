@@ -196,6 +196,23 @@ class SummaryWindowTest : public QObject {
         QCOMPARE(Row(w.form->SammanResultatGrid, 7), shown);
         QCOMPARE(w.form->SammanIndatGrid->cell(0, 1), std::string("101 Kontor"));
 
+        // A terminal without its flow: only that cell is red; dB(B) asks for the correction
+        // row as well.
+        auto background = [&](StringGrid *g, int col, int row) {
+            return g->gridModel()->styleOf(col, row).background;
+        };
+        w.form->RumsNrNamn->setText(QStringLiteral("101 Kontor"));
+        w.form->KorrektionGrid->setCell(4, 1, "8");
+        w.form->DonDataGrid->setCell(3, 2, std::string());
+        QCOMPARE(background(w.form->DonDataGrid, 3, 2), QColor(Qt::red));
+        QVERIFY(!background(w.form->DonDataGrid, 2, 2).isValid());
+        QVERIFY(!background(w.form->KorrektionGrid, 1, 2).isValid());
+        w.form->Filter->setItemIndex(1);
+        QCOMPARE(background(w.form->KorrektionGrid, 1, 2), QColor(Qt::red));
+        w.form->selectTab(TForm1::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        QVERIFY(w.form->state().RoomInputError);
+
         // Errors in both: the user ends on the general data.
         w.form->Luftflow->clear();
         w.form->selectTab(TForm1::TabSammanstallning);
