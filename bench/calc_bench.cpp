@@ -10,6 +10,8 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
+#include "TestSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -95,7 +97,6 @@ const fs::path &ProjectFile() {
         fs::create_directories(dir);
         const fs::path f = dir / "Bench1000.adi";
         std::mt19937 rng(1234);
-        std::vector<RecordBytes> records(1 + RoomCount);
         TGeneralData g;
         g.Version = "1";
         g.System = 0;
@@ -104,10 +105,10 @@ const fs::path &ProjectFile() {
         g.Luftflow = "2,4";
         g.LwTot = "95";
         g.FlaktDataGrid = {"84", "86", "85", "82", "79", "75", "70", "64"};
-        EncodeGeneral(g, records[0]);
+        std::vector<TRoomData> rooms;
         for (int n = 1; n <= RoomCount; ++n)
-            EncodeRoom(VariedRoom(rng, n), records[n]);
-        projectfile::WriteAllAtomic(f, records);
+            rooms.push_back(VariedRoom(rng, n));
+        support::WriteProject(f, g, rooms);
         return f;
     }();
     return file;

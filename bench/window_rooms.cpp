@@ -11,8 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/TForm1.h"
 
-#include "data/ProjectFile.h"
-#include "data/ProjectRecord.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,41 +53,12 @@ class SilentDialogs : public Dialogs {
     }
 };
 
-TGeneralData General() {
-    TGeneralData g;
-    g.Version = "1";
-    g.Anl1 = "Kv. Provet";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,2";
-    g.LwTot = "80";
-    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
-    return g;
-}
-
+// The worked example's room, numbered, with a louder limit in every third room and the
+// silencer's attenuation split over three components.
 TRoomData Room(int n) {
-    TRoomData r;
-    r.RumsNrNamn = std::to_string(100 + n) + " Kontor";
-    r.Utrymme = "Kontor";
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
-    r.Langd = "5";
-    r.Bredd = "4";
-    r.Hojd = "3";
-    r.Absorption = "0,15";
-    r.Sabine = "14";
+    TRoomData r = support::FilledExampleRoom(std::to_string(100 + n) + " Kontor");
     r.MaxLjudLevel = n % 3 == 0 ? "40" : "35";
-    r.Distans = "15";
-    r.AntalDon = "2";
-    r.Q = "2";
-    r.Tilluftdon = true;
-    r.DonFabrikat = "Donab";
-    r.DonTypStorlek = "TD 125";
-    r.DonLw = "30";
-    r.DonFlode = "50";
     r.DonStrypn = "40";
-    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
     const char *rows[3][10] = {
         {"Dämpab", "LD 400-1200", "6", "11", "19", "28", "32", "30", "24", "17"},
         {"", "400x500/50, 3 m", "2", "3", "4", "5", "6", "5", "4", "3"},
@@ -120,11 +90,10 @@ int main(int argc, char *argv[]) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Stor.adi"));
     {
-        std::vector<RecordBytes> records(static_cast<size_t>(rooms) + 1);
-        EncodeGeneral(General(), records[0]);
+        std::vector<TRoomData> generated;
         for (int n = 1; n <= rooms; ++n)
-            EncodeRoom(Room(n), records[n]);
-        projectfile::WriteAllAtomic(file.toStdString(), records);
+            generated.push_back(Room(n));
+        support::WriteProject(file.toStdString(), support::ExampleGeneral(), generated);
     }
 
     SilentDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CliFolder {
-    fs::path path;
-    CliFolder() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-catcli-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~CliFolder() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-    std::string str() const { return path.string(); }
-};
+using support::ReadBytes;
+using support::TempDir;
 
 struct Outcome {
     int rc;
@@ -41,13 +35,8 @@ std::string SourceCsv(const std::string &name) {
     return (fs::path(__FILE__).parent_path() / "../../data/catalogues" / name).string();
 }
 
-std::string ReadText(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A program folder with the default catalogues as the build makes them.
-void BuildDefaults(const CliFolder &dir) {
+void BuildDefaults(const TempDir &dir) {
     for (auto [kind, csv, out] : {std::tuple{"am3", "ducts.csv", "Kanaler.am3"},
                                   std::tuple{"am4", "bends.csv", "kanalböj.am4"},
                                   std::tuple{"aab", "absorption.csv", "Standard.aab"}}) {
@@ -59,19 +48,19 @@ void BuildDefaults(const CliFolder &dir) {
 } // namespace
 
 TEST(CatalogueCli, BuildThenDumpGivesTheSourceBack) {
-    CliFolder dir;
+    TempDir dir;
     BuildDefaults(dir);
     for (auto [out, csv] :
          {std::pair{"Kanaler.am3", "ducts.csv"}, std::pair{"kanalböj.am4", "bends.csv"},
           std::pair{"Standard.aab", "absorption.csv"}}) {
         const auto dump = RunCli({"catalogue", "dump", dir / out});
         EXPECT_EQ(dump.rc, 0) << dump.err;
-        EXPECT_EQ(dump.out, ReadText(SourceCsv(csv))) << out;
+        EXPECT_EQ(dump.out, ReadBytes(SourceCsv(csv))) << out;
     }
 }
 
 TEST(CatalogueCli, DuctsOfTheShippedCatalogueMatchThePublishedCheck) {
-    CliFolder dir;
+    TempDir dir;
     BuildDefaults(dir);
     const auto r = RunCli({"ducts", "--length", "3", "--program-folder", dir.str()});
     ASSERT_EQ(r.rc, 0) << r.err;
@@ -93,7 +82,7 @@ TEST(CatalogueCli, DuctsOfTheShippedCatalogueMatchThePublishedCheck) {
 }
 
 TEST(CatalogueCli, MissingCataloguesAndBadInputGoToStderr) {
-    CliFolder dir;
+    TempDir dir;
     auto r = RunCli({"ducts", "--program-folder", dir.str()});
     EXPECT_EQ(r.rc, 2);
     EXPECT_TRUE(r.out.empty());

@@ -3,10 +3,11 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -15,18 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() /
-               (std::string("aurelix-cli-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
+using support::ExampleGeneral;
+using support::ExampleRoom;
+using support::ReadBytes;
+using support::TempDir;
+using support::WriteBytes;
+using support::WriteProject;
 
 struct Result {
     int rc;
@@ -37,58 +32,6 @@ Result Cli(std::vector<std::string> args) {
     std::ostringstream out, err;
     const int rc = cli::Run(args, "aurelix-cli", out, err);
     return {rc, out.str(), err.str()};
-}
-
-void WriteBytes(const std::string &file, const std::string &bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string &file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The worked example of the room calculation: one supply room whose last row ends
-// -2 0 -1 -1 0 1 2 3.
-TGeneralData ExampleGeneral() {
-    TGeneralData g;
-    g.Version = "1";
-    g.Signatur = "AB";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,2";
-    g.LwTot = "85";
-    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
-    return g;
-}
-
-TRoomData ExampleRoom(const std::string &name) {
-    TRoomData r;
-    r.RumsNrNamn = name;
-    r.Tilluftdon = true;
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
-    r.Sabine = "14";
-    r.MaxLjudLevel = "35";
-    r.Distans = "15";
-    r.AntalDon = "2";
-    r.Q = "2";
-    r.DonLw = "30";
-    r.DonFlode = "50";
-    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
-    r.DampningsGrid[0] = {"Ljuddämpare", "LD 1", "20", "25", "28", "28", "26", "22", "18", "12"};
-    return r;
-}
-
-// A project file written field by field through the record layout.
-void WriteProject(const std::string &file, const TGeneralData &g,
-                  const std::vector<TRoomData> &rooms) {
-    std::vector<RecordBytes> records(1 + rooms.size());
-    EncodeGeneral(g, records[0]);
-    for (size_t i = 0; i < rooms.size(); ++i)
-        EncodeRoom(rooms[i], records[i + 1]);
-    projectfile::WriteAllAtomic(file, records);
 }
 
 const char *const ExampleOut =

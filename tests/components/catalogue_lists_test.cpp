@@ -1,27 +1,20 @@
 #include "components/CatalogueLists.h"
 #include "data/CatalogueFiles.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ListsDir {
-    fs::path path;
-    ListsDir() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-lists-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~ListsDir() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
+using support::ReadBytes;
+using support::TempDir;
 
 // Records the texts shown and answers questions from a script (Yes when it runs out).
 struct RecordingSink : MessageSink {
@@ -80,11 +73,6 @@ std::vector<std::string> FileTypes(const std::string &project) {
     return out;
 }
 
-std::string ReadBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 using Texts = std::vector<std::string>;
 
 } // namespace
@@ -102,7 +90,7 @@ TEST(CatalogueSort, ComparesUtf16CodeValuesWithPrefixesFirst) {
 }
 
 TEST(CatalogueLists, LoadingCreatesMissingFilesAndShowsFileOrder) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     lists.HamtaProdukt(dir / "A");
@@ -132,7 +120,7 @@ TEST(CatalogueLists, LoadingCreatesMissingFilesAndShowsFileOrder) {
 }
 
 TEST(CatalogueLists, AddingSortsTheListAndTheFile) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     lists.HamtaProdukt(dir / "P");
@@ -162,7 +150,7 @@ TEST(CatalogueLists, AddingSortsTheListAndTheFile) {
 }
 
 TEST(CatalogueLists, DeletingAsksAndRewritesTheFile) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     ASSERT_TRUE(WriteSilencerCatalogue(dir / "P",
@@ -207,7 +195,7 @@ TEST(CatalogueLists, DeletingAsksAndRewritesTheFile) {
 }
 
 TEST(CatalogueLists, RefusedCataloguesAreShownAsMessagesAndNeverOverwritten) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     TSilencerRecord newer = Silencer("Ny", "N");
@@ -246,7 +234,7 @@ TEST(CatalogueLists, RefusedCataloguesAreShownAsMessagesAndNeverOverwritten) {
 }
 
 TEST(CatalogueLists, ImportReplacesTheTickedListsInTheSourceOrder) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     ASSERT_TRUE(WriteTerminalCatalogue(dir / "P", {Terminal("Own", "T")}).ok);
@@ -285,7 +273,7 @@ TEST(CatalogueLists, ImportReplacesTheTickedListsInTheSourceOrder) {
 }
 
 TEST(CatalogueLists, NothingHappensWithoutAProject) {
-    ListsDir dir;
+    TempDir dir;
     RecordingSink sink;
     CatalogueLists lists(NumberFormat::comma(), sink);
     lists.HamtaProdukt("");

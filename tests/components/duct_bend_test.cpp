@@ -3,26 +3,19 @@
 #include "data/CatalogueCsv.h"
 #include "data/CatalogueFiles.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct FolderFixture {
-    fs::path path;
-    FolderFixture() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-duct-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~FolderFixture() { fs::remove_all(path); }
-    std::string str() const { return path.string(); }
-};
+using support::ReadBytes;
+using support::TempDir;
 
 TDuctRecord Side(const std::string &lining, const std::string &side, const std::string &base,
                  const std::string &lined) {
@@ -55,7 +48,7 @@ std::vector<std::string> Sizes(const TextGrid &grid) {
 } // namespace
 
 TEST(DuctList, EachSidePairsWithItselfAndTheLaterSidesOfItsGroup) {
-    FolderFixture dir;
+    TempDir dir;
     ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3",
                               {Side("50", "100", "0,3", "1"), Side("50", "200", "0,2", "1"),
                                Side("50", "300", "0,1", "1"), Side("100", "100", "0,3", "2"),
@@ -89,7 +82,7 @@ TEST(DuctList, EachSidePairsWithItselfAndTheLaterSidesOfItsGroup) {
 }
 
 TEST(DuctList, MissingEmptyAndBadCatalogues) {
-    FolderFixture dir;
+    TempDir dir;
     TextGrid grid = NewCatalogueListGrid(CatalogueListKind::Ducts);
     grid.setCell(1, 1, "earlier");
     auto build = ShowDampning(dir.str(), "3", true, NumberFormat::comma(), grid);
@@ -117,10 +110,9 @@ TEST(DuctList, MissingEmptyAndBadCatalogues) {
 }
 
 TEST(DuctList, ShippedCatalogueAgreesWithThePublishedCheck) {
-    FolderFixture dir;
+    TempDir dir;
     const auto csv = fs::path(__FILE__).parent_path() / "../../data/catalogues/ducts.csv";
-    std::ifstream in(csv, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string text = ReadBytes(csv);
     const auto built = BuildCatalogueFromCsv(CatalogueKind::Duct, text, dir.str() + "/Kanaler.am3");
     ASSERT_TRUE(built.ok) << built.message;
     ASSERT_EQ(built.records, 33u);
@@ -155,7 +147,7 @@ TEST(BendList, ValueRuleAndRows) {
     EXPECT_THROW(KalkBojDampning("3", "x", "2", "1", true, false, comma), ConversionError);
     EXPECT_NO_THROW(KalkBojDampning("3", "x", "2", "1", false, false, comma)); // not ticked
 
-    FolderFixture dir;
+    TempDir dir;
     ASSERT_TRUE(WriteBendFile(dir.str() + "/kanalböj.am4", {Bend("Rekt", "400", "8", "1", "2"),
                                                             Bend("Cirk", "400", "3", "1", "2")})
                     .ok);
@@ -176,7 +168,7 @@ TEST(BendList, ValueRuleAndRows) {
 }
 
 TEST(DuctBendPanels, InformationWindowsComeOncePerRun) {
-    FolderFixture dir;
+    TempDir dir;
     ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3", {Side("50", "100", "1", "1")}).ok);
     ASSERT_TRUE(
         WriteBendFile(dir.str() + "/kanalböj.am4", {Bend("Rekt", "100", "1", "1", "1")}).ok);

@@ -1,5 +1,7 @@
 #include "core/InputChecks.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace aurelix;
@@ -20,14 +22,7 @@ TRoomData completeRoom() {
 }
 
 TGeneralData completeGeneral() {
-    TGeneralData g;
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,2";
-    g.LwTot = "85";
-    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
-    return g;
+    return support::ExampleGeneral();
 }
 } // namespace
 

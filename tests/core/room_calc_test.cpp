@@ -2,6 +2,8 @@
 #include "core/Decibel.h"
 #include "core/RoomCalc.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace aurelix;
@@ -15,25 +17,9 @@ struct Example {
     TRoomData room;
     TextGrid dampning = MakeDampningsGrid();
 
-    explicit Example(NumberFormat f) : fmt(f) {
-        g.System = 0;
-        g.FanRadioGroup = 0;
-        g.LjudKanalSystem = "25";
-        g.Luftflow = DecimalFormat("1,2", fmt);
-        g.LwTot = "85";
-        g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
-        room.RumsNrNamn = "101 Kontor";
-        room.RumTypRadioGroup = 3;
-        room.Filter = 0;
-        room.Tilluftdon = true;
-        room.MaxLjudLevel = "35";
-        room.Distans = "15";
-        room.Q = "2";
-        room.Sabine = "14";
-        room.AntalDon = "2";
-        room.DonLw = "30";
-        room.DonFlode = "50";
-        room.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
+    explicit Example(NumberFormat f)
+        : fmt(f), g(support::ExampleGeneral()), room(support::ExampleRoom("101 Kontor")) {
+        g.Luftflow = DecimalFormat(g.Luftflow, fmt);
         room.KorrFaktor = {"0", "0", "0", "0", "0", "0", "0", "0"};
         const char *sums[] = {"20", "25", "28", "28", "26", "22", "18", "12"};
         for (int b = 0; b < 8; ++b)

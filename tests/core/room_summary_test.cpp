@@ -1,6 +1,8 @@
 #include "core/RoomLoad.h"
 #include "core/RoomSummary.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace aurelix;
@@ -8,34 +10,19 @@ using namespace aurelix;
 namespace {
 // The worked example as stored in a file written on a decimal-comma machine.
 TGeneralData storedGeneral() {
-    TGeneralData g;
-    g.Version = "1";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,2";
+    TGeneralData g = support::ExampleGeneral();
     g.Tryck = "4,5";
-    g.LwTot = "85";
-    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
     return g;
 }
+// Its room with the dimensions filled in and the silencer's attenuation split over two
+// rows, one of them with a decimal.
 TRoomData storedRoom() {
-    TRoomData r;
-    r.RumsNrNamn = "101 Kontor";
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
+    TRoomData r = support::ExampleRoom("101 Kontor");
+    r.Tilluftdon = false; // loading sets the terminal kind from the system
     r.Langd = "5";
     r.Bredd = "4";
     r.Hojd = "3";
     r.Absorption = "0,15";
-    r.Sabine = "14";
-    r.MaxLjudLevel = "35";
-    r.Distans = "15";
-    r.Q = "2";
-    r.AntalDon = "2";
-    r.DonLw = "30";
-    r.DonFlode = "50";
-    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
     r.DampningsGrid[0] = {"Fab", "LD 1", "12", "15", "18", "18", "16", "12", "10", "7"};
     r.DampningsGrid[1] = {"", "Kanal", "8", "10", "10", "10,5", "10", "10", "8", "5"};
     return r;

@@ -1,36 +1,20 @@
 #include "data/AbsorptionData.h"
 #include "data/UserList.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramDir {
-    fs::path path;
-    ProgramDir() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-prog-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~ProgramDir() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-    std::string str() const { return path.string(); }
-};
-
-void WriteBytes(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using support::ReadBytes;
+using support::TempDir;
+using support::WriteBytes;
 
 TAbsorptionRecord Entry(const std::string &name, const std::string &value, int16_t version = 1) {
     TAbsorptionRecord r;
@@ -65,7 +49,7 @@ TEST(AbsorptionData, LayoutVersionAndNameOffsets) {
 }
 
 TEST(AbsorptionData, LoadGivesRunningNumbersForEntriesOnly) {
-    ProgramDir dir;
+    TempDir dir;
     WriteBytes(dir / "Standard.aab",
                AbsorptionFile({Entry("Golv", ""), Entry("Betong", "0,01"), Entry("Parkett", "0,04"),
                                Entry("Tak", "", 7), Entry("Undertak", "0,90")}) +
@@ -91,7 +75,7 @@ TEST(AbsorptionData, LoadGivesRunningNumbersForEntriesOnly) {
 }
 
 TEST(AbsorptionData, MissingFileAndOtherVersionLeaveTheGridAlone) {
-    ProgramDir dir;
+    TempDir dir;
     TextGrid grid(8, 3);
     grid.setCell(0, 1, "previous");
     auto load = HamtaAbsoptionsData(dir.str(), "Saknas", NumberFormat::comma(), grid);
@@ -111,7 +95,7 @@ TEST(AbsorptionData, MissingFileAndOtherVersionLeaveTheGridAlone) {
 }
 
 TEST(AbsorptionData, VisaMaterialListsMatchingNamesWithoutExtension) {
-    ProgramDir dir;
+    TempDir dir;
     for (const char *name : {"Standard.aab", "Akustik.aab", "Kanaler.am3", "notes.aab.txt"})
         WriteBytes(dir / name, "");
     fs::create_directory(dir / "Mapp.aab");
@@ -120,7 +104,7 @@ TEST(AbsorptionData, VisaMaterialListsMatchingNamesWithoutExtension) {
 }
 
 TEST(UserList, FirstStartCreatesOneZeroRecord) {
-    ProgramDir dir;
+    TempDir dir;
     UserList users(dir.str());
     EXPECT_TRUE(users.StartUpLoad().empty());
     EXPECT_EQ(ReadBytes(dir / "Custom.aoi"), std::string(277, '\0'));
@@ -128,7 +112,7 @@ TEST(UserList, FirstStartCreatesOneZeroRecord) {
 }
 
 TEST(UserList, NyRefusesEmptyAndNamesEqualIgnoringTheCaseOfAToZ) {
-    ProgramDir dir;
+    TempDir dir;
     UserList users(dir.str());
     users.StartUpLoad();
     ASSERT_TRUE(users.AddUser("anna", "").ok);
@@ -157,7 +141,7 @@ TEST(UserList, NyRefusesEmptyAndNamesEqualIgnoringTheCaseOfAToZ) {
 }
 
 TEST(UserList, SurnavelUpDateRewritesOnlyTheFirstExactMatchInPlace) {
-    ProgramDir dir;
+    TempDir dir;
     TUserRecord a{"Per", "/old/a"}, b{"Per", "/old/b"}, c{"per", "/old/c"};
     std::string bytes = EncodeUser(a) + EncodeUser(b) + EncodeUser(c);
     bytes[200] = 'q'; // a byte after the first record's library text
@@ -177,7 +161,7 @@ TEST(UserList, SurnavelUpDateRewritesOnlyTheFirstExactMatchInPlace) {
 }
 
 TEST(UserList, DamagedListIsReadButNeverWritten) {
-    ProgramDir dir;
+    TempDir dir;
     const std::string bytes = EncodeUser({"Eva", "/a"}) + "tail";
     WriteBytes(dir / "Custom.aoi", bytes);
     UserList users(dir.str());

@@ -1,31 +1,20 @@
 #include "data/CatalogueCsv.h"
 #include "data/CatalogueFiles.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CsvDir {
-    fs::path path;
-    CsvDir() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-csv-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~CsvDir() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
-
-std::string ReadBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using support::ReadBytes;
+using support::TempDir;
+using support::WriteBytes;
 
 // The readable sources of the shipped catalogues.
 std::string Source(const std::string &name) {
@@ -42,7 +31,7 @@ std::string Bands(const std::string &v) {
 } // namespace
 
 TEST(CatalogueCsv, ShippedSourcesBuildAndDumpBackByteForByte) {
-    CsvDir dir;
+    TempDir dir;
     struct Case {
         CatalogueKind kind;
         const char *csv, *out;
@@ -68,7 +57,7 @@ TEST(CatalogueCsv, ShippedSourcesBuildAndDumpBackByteForByte) {
 }
 
 TEST(CatalogueCsv, ProjectCataloguesKeepTheirVersionColumnWhenNeeded) {
-    CsvDir dir;
+    TempDir dir;
     const std::string plain = "maker;type;att63;att125;att250;att500;att1000;att2000;att4000;"
                               "att8000\r\nBeta;LD \"100\";1;2;3;4;5;6;7;8\r\n\"A;B\";X;;;;;;;;\r\n";
     ASSERT_TRUE(BuildCatalogueFromCsv(CatalogueKind::Silencer, plain, dir / "p.am2").ok);
@@ -90,7 +79,7 @@ TEST(CatalogueCsv, ProjectCataloguesKeepTheirVersionColumnWhenNeeded) {
 }
 
 TEST(CatalogueCsv, BadInputIsRefusedNamingTheLineAndWritesNothing) {
-    CsvDir dir;
+    TempDir dir;
     const std::string head = "lining;side_mm;base63;base125;base250;base500;base1000;base2000;"
                              "base4000;base8000;lined63;lined125;lined250;lined500;lined1000;"
                              "lined2000;lined4000;lined8000\r\n";
@@ -114,7 +103,7 @@ TEST(CatalogueCsv, BadInputIsRefusedNamingTheLineAndWritesNothing) {
     };
     for (const auto &c : cases) {
         const auto out = dir / "out.am3";
-        std::ofstream(out, std::ios::binary) << "old";
+        WriteBytes(out, "old");
         const auto r = BuildCatalogueFromCsv(CatalogueKind::Duct, c.csv, out);
         if (c.expected.empty()) {
             EXPECT_TRUE(r.ok) << r.message;

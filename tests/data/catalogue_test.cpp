@@ -1,38 +1,23 @@
 #include "data/CatalogueFiles.h"
 #include "data/CatalogueRecords.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CatalogueDir {
-    fs::path path;
-    CatalogueDir() {
-        std::string templ = (fs::temp_directory_path() / "aurelix-cat-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~CatalogueDir() { fs::remove_all(path); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
+using support::ReadBytes;
+using support::TempDir;
+using support::WriteBytes;
 
 std::string TextAt(const std::string &bytes, size_t offset) {
     return bytes.substr(offset + 1, static_cast<unsigned char>(bytes[offset]));
-}
-
-void WriteBytes(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TTerminalRecord Terminal(const std::string &version, const std::string &maker) {
@@ -142,7 +127,7 @@ TEST(CatalogueRecords, LengthByteBeyondTheFieldIsCutToItsCapacity) {
 }
 
 TEST(CatalogueFiles, VersionOfRecordZeroDecides) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string project = dir / "Hus";
     struct Case {
         std::vector<std::string> versions;
@@ -169,7 +154,7 @@ TEST(CatalogueFiles, VersionOfRecordZeroDecides) {
 }
 
 TEST(CatalogueFiles, RefusalMessagesNameTheStoredVersion) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string project = dir / "Hus";
     WriteBytes(project + ".am1", TerminalFile({"2,0"}));
     EXPECT_EQ(ReadTerminalCatalogue(project, NumberFormat::comma()).message,
@@ -187,7 +172,7 @@ TEST(CatalogueFiles, RefusalMessagesNameTheStoredVersion) {
 }
 
 TEST(CatalogueFiles, DamagedFileGivesItsWholeRecordsAndIsLeftAlone) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string project = dir / "Hus";
     const std::string bytes = TerminalFile({"1,15", "1,15"}) + "tail";
     WriteBytes(project + ".am1", bytes);
@@ -213,7 +198,7 @@ TEST(CatalogueFiles, DamagedFileGivesItsWholeRecordsAndIsLeftAlone) {
 }
 
 TEST(CatalogueFiles, PrepareCreatesMissingFilesEmptyAndKeepsExistingOnes) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string project = dir / "Hus";
     WriteBytes(project + ".am1", TerminalFile({"1,15"}));
     EXPECT_TRUE(PrepareProjectCatalogues(project).ok);
@@ -224,7 +209,7 @@ TEST(CatalogueFiles, PrepareCreatesMissingFilesEmptyAndKeepsExistingOnes) {
 }
 
 TEST(CatalogueFiles, WritesStampTheProgramVersionAndReadBack) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string project = dir / "Hus";
     std::vector<TTerminalRecord> records = {Terminal("2,0", "A"), Terminal("", "B")};
     ASSERT_TRUE(WriteTerminalCatalogue(project, records).ok);
@@ -249,7 +234,7 @@ TEST(CatalogueFiles, WritesStampTheProgramVersionAndReadBack) {
 }
 
 TEST(CatalogueFiles, MissingDuctAndBendCataloguesNameTheProgramFolder) {
-    CatalogueDir dir;
+    TempDir dir;
     const std::string folder = dir.path.string();
     const auto ducts = ReadDuctCatalogue(folder);
     EXPECT_EQ(ducts.status, CatalogueStatus::Missing);

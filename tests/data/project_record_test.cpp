@@ -1,6 +1,8 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,21 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using support::TempDir;
+
 std::string RawText(const RecordBytes &rec, size_t off) {
     return std::string(reinterpret_cast<const char *>(rec.data() + off + 1), rec[off]);
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("aurelix-rec-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 } // namespace
 

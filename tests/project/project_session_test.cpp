@@ -5,6 +5,8 @@
 #include "core/InputChecks.h"
 #include "data/ProjectFile.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,17 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() /
-               (std::string("aurelix-project-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using support::RoomNames;
+using support::TempDir;
 
 // The fields NollStaellIndata leaves.
 TRoomData ResetRoom() {
@@ -121,22 +114,12 @@ class FakePrompts : public ProjectPrompts {
 
 // A project file with record 0 and rooms named as given.
 void WriteProject(const fs::path &file, const std::vector<std::string> &roomNames,
-                  const TGeneralData &general = CompleteGeneral()) {
-    std::vector<RecordBytes> records(1 + roomNames.size());
-    TGeneralData g = general;
-    g.Version = "1";
-    EncodeGeneral(g, records[0]);
-    for (size_t i = 0; i < roomNames.size(); ++i)
-        EncodeRoom(CompleteRoom(roomNames[i]), records[i + 1]);
-    projectfile::WriteAllAtomic(file, records);
-}
-
-std::vector<std::string> RoomNames(const fs::path &file) {
-    std::vector<std::string> names;
-    const auto records = projectfile::ReadAll(file);
-    for (size_t i = 1; i < records.size(); ++i)
-        names.push_back(DecodeRoom(records[i]).RumsNrNamn);
-    return names;
+                  TGeneralData general = CompleteGeneral()) {
+    general.Version = "1";
+    std::vector<TRoomData> rooms;
+    for (const std::string &name : roomNames)
+        rooms.push_back(CompleteRoom(name));
+    support::WriteProject(file, general, rooms);
 }
 
 std::vector<std::string> Names(int from, int to) {
@@ -580,17 +563,16 @@ TEST_F(SessionTest, AMoveThatCannotFinishLeavesTheOldProject) {
 // ---- "Sök fel" ----
 
 TEST_F(SessionTest, ErrorSearchStopsAtTheFirstIncompleteRoom) {
-    std::vector<RecordBytes> records(6);
     TGeneralData g = CompleteGeneral();
     g.Version = "1";
-    EncodeGeneral(g, records[0]);
+    std::vector<TRoomData> rooms;
     for (int i = 1; i <= 5; ++i) {
         TRoomData r = CompleteRoom("Rum " + std::to_string(i));
         if (i == 3)
             r.Q = "";
-        EncodeRoom(r, records[i]);
+        rooms.push_back(r);
     }
-    projectfile::WriteAllAtomic(file(), records);
+    support::WriteProject(file(), g, rooms);
     open();
     view.tab = ProjectTab::Sammanstallning;
     session.SoekFel();

@@ -3,6 +3,7 @@
 // rooms, and the window set up in a temporary folder with scripted dialogs.
 
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
@@ -25,61 +26,14 @@ inline std::filesystem::path P(const QString &s) {
     return std::filesystem::path(s.toStdString());
 }
 
-// The general data of the worked example: supply system, duct system 25 dB(A), 1,2 m3/s.
-inline TGeneralData ExampleGeneral() {
-    TGeneralData g;
-    g.Version = "1";
-    g.Anl1 = "Kv. Exemplet";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,2";
-    g.LwTot = "80";
-    g.FlaktDataGrid = {"80", "78", "75", "72", "70", "66", "62", "58"};
-    return g;
-}
-
-// The room of the worked example: two terminals of 30 dB(A) and 50 l/s, one silencer
-// with the attenuation sums 20 25 28 28 26 22 18 12.
-inline TRoomData ExampleRoom(const std::string &name) {
-    TRoomData r;
-    r.RumsNrNamn = name;
-    r.Utrymme = "Kontor";
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
-    r.Langd = "5";
-    r.Bredd = "4";
-    r.Hojd = "3";
-    r.Absorption = "0,15";
-    r.Sabine = "14";
-    r.MaxLjudLevel = "35";
-    r.Distans = "15";
-    r.AntalDon = "2";
-    r.Q = "2";
-    r.Tilluftdon = true;
-    r.DonFabrikat = "Donab";
-    r.DonTypStorlek = "TD 125";
-    r.DonLw = "30";
-    r.DonFlode = "50";
-    r.KorrDampn = {"2", "3", "5", "8", "10", "10", "9", "8"};
-    const char *sums[8] = {"20", "25", "28", "28", "26", "22", "18", "12"};
-    r.DampningsGrid[0][0] = "Dämpab";
-    r.DampningsGrid[0][1] = "LD 400";
-    for (int b = 0; b < 8; ++b)
-        r.DampningsGrid[0][b + 2] = sums[b];
-    return r;
-}
+// The worked example (general data and a room as the user fills it in) and project files
+// written from field values come from the shared test support; these take the window's paths.
+using support::ExampleGeneral;
+using support::FilledExampleRoom;
 
 inline void WriteProject(const QString &file, const TGeneralData &g,
                          const std::vector<TRoomData> &rooms) {
-    projectfile::CreateEmpty(P(file));
-    RecordBytes rec{};
-    EncodeGeneral(g, rec);
-    projectfile::WriteRecord(P(file), 0, rec);
-    for (size_t i = 0; i < rooms.size(); ++i) {
-        EncodeRoom(rooms[i], rec);
-        projectfile::WriteRecord(P(file), i + 1, rec);
-    }
+    support::WriteProject(P(file), g, rooms);
 }
 
 inline TRoomData StoredRoom(const QString &file, int n) {
@@ -87,11 +41,7 @@ inline TRoomData StoredRoom(const QString &file, int n) {
 }
 
 inline std::vector<std::string> StoredNames(const QString &file) {
-    std::vector<std::string> names;
-    const auto records = projectfile::ReadAll(P(file));
-    for (size_t n = 1; n < records.size(); ++n)
-        names.push_back(DecodeRoom(records[n]).RumsNrNamn);
-    return names;
+    return support::RoomNames(P(file));
 }
 
 inline std::vector<std::string> Names(std::initializer_list<const char *> list) {

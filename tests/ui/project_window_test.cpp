@@ -1,7 +1,7 @@
 // The main window on real project files in a temporary folder: opening, creating, the store
 // rules on tab changes, "Spara som", "Radera Fil", closing, start-up, companion programs.
 
-#include "ScriptedDialogs.h"
+#include "RoomFixtures.h"
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
@@ -25,7 +25,7 @@
 
 using namespace aurelix;
 using namespace aurelix::ui;
-using aurelix::ui::test::ScriptedDialogs;
+using namespace aurelix::ui::test;
 
 namespace {
 
@@ -73,33 +73,10 @@ TRoomData Room(const std::string &name) {
     return r;
 }
 
-bool IsRed(const QWidget *w) {
-    return EditColorOf(w) == EditColor::Red;
-}
-
-std::filesystem::path P(const QString &s) {
-    return std::filesystem::path(s.toStdString());
-}
-
-void WriteProject(const QString &file, const TGeneralData &g, const std::vector<TRoomData> &rooms) {
-    projectfile::CreateEmpty(P(file));
-    RecordBytes rec{};
-    EncodeGeneral(g, rec);
-    projectfile::WriteRecord(P(file), 0, rec);
-    for (size_t i = 0; i < rooms.size(); ++i) {
-        EncodeRoom(rooms[i], rec);
-        projectfile::WriteRecord(P(file), i + 1, rec);
-    }
-}
-
 QByteArray Bytes(const QString &file) {
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
-}
-
-TRoomData StoredRoom(const QString &file, int n) {
-    return DecodeRoom(projectfile::ReadRecord(P(file), n));
 }
 
 TGeneralData StoredGeneral(const QString &file) {

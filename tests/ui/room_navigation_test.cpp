@@ -20,7 +20,7 @@ namespace {
 std::vector<TRoomData> Rooms(const std::vector<std::string> &names) {
     std::vector<TRoomData> rooms;
     for (const std::string &n : names)
-        rooms.push_back(ExampleRoom(n));
+        rooms.push_back(FilledExampleRoom(n));
     return rooms;
 }
 

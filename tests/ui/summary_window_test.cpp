@@ -78,8 +78,8 @@ class SummaryWindowTest : public QObject {
     WindowFixture w;
 
     void openExample(const TGeneralData &g = ExampleGeneral(),
-                     const TRoomData &room = ExampleRoom("101 Kontor")) {
-        w.openProject({ExampleRoom("100 Förråd"), room}, 2, g);
+                     const TRoomData &room = FilledExampleRoom("101 Kontor")) {
+        w.openProject({FilledExampleRoom("100 Förråd"), room}, 2, g);
     }
 
   private slots:
@@ -144,7 +144,7 @@ class SummaryWindowTest : public QObject {
         QFETCH(QColor, rowText);
         TGeneralData g = ExampleGeneral();
         g.LjudKanalSystem = ljudKanalSystem.toStdString();
-        TRoomData room = ExampleRoom("101 Kontor");
+        TRoomData room = FilledExampleRoom("101 Kontor");
         room.MaxLjudLevel = maxLevel.toStdString();
         openExample(g, room);
         w.form->selectTab(TForm1::TabSammanstallning);
@@ -164,7 +164,7 @@ class SummaryWindowTest : public QObject {
     }
 
     void aTextThatDoesNotConvertShowsTheErrorReport() {
-        TRoomData room = ExampleRoom("101 Kontor");
+        TRoomData room = FilledExampleRoom("101 Kontor");
         room.Filter = 1; // dB(B) reads the correction row
         room.KorrFaktor = {"0", "0", "2,5", "0", "0", "0", "0", "0"};
         openExample(ExampleGeneral(), room);
@@ -224,9 +224,9 @@ class SummaryWindowTest : public QObject {
     }
 
     void steppingOnTheSummaryTab() {
-        TRoomData second = ExampleRoom("102 Mötesrum");
+        TRoomData second = FilledExampleRoom("102 Mötesrum");
         second.MaxLjudLevel = "40";
-        w.openProject({ExampleRoom("101 Kontor"), second}, 1);
+        w.openProject({FilledExampleRoom("101 Kontor"), second}, 1);
         w.form->selectTab(TForm1::TabSammanstallning);
         QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-2 0 -1 -1 0 1 2 3"));
 
