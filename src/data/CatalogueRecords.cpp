@@ -25,13 +25,24 @@ void WriteBands(std::string &bytes, int first, int step, const BandTexts &bands)
         WritePascalString(At(bytes, first + step * k), capacity::Band, bands[k]);
 }
 
+// Terminal and silencer records begin alike: version, maker and type-size.
+template <typename Record> void ReadProductHead(std::string_view bytes, Record &r) {
+    r.Version = ReadPascalString(At(bytes, 0), capacity::Version);
+    r.Fabrikat = ReadPascalString(At(bytes, 6), capacity::Fabrikat);
+    r.TypStorlek = ReadPascalString(At(bytes, 22), capacity::TypStorlek);
+}
+
+template <typename Record> void WriteProductHead(std::string &bytes, const Record &r) {
+    WritePascalString(At(bytes, 0), capacity::Version, r.Version);
+    WritePascalString(At(bytes, 6), capacity::Fabrikat, r.Fabrikat);
+    WritePascalString(At(bytes, 22), capacity::TypStorlek, r.TypStorlek);
+}
+
 } // namespace
 
 TTerminalRecord DecodeTerminal(std::string_view b) {
     TTerminalRecord r;
-    r.Version = ReadPascalString(At(b, 0), capacity::Version);
-    r.Fabrikat = ReadPascalString(At(b, 6), capacity::Fabrikat);
-    r.TypStorlek = ReadPascalString(At(b, 22), capacity::TypStorlek);
+    ReadProductHead(b, r);
     ReadBands(b, 54, 6, r.KorrDampn);
     ReadBands(b, 102, 6, r.KorrFaktor);
     return r;
@@ -39,9 +50,7 @@ TTerminalRecord DecodeTerminal(std::string_view b) {
 
 TSilencerRecord DecodeSilencer(std::string_view b) {
     TSilencerRecord r;
-    r.Version = ReadPascalString(At(b, 0), capacity::Version);
-    r.Fabrikat = ReadPascalString(At(b, 6), capacity::Fabrikat);
-    r.TypStorlek = ReadPascalString(At(b, 22), capacity::TypStorlek);
+    ReadProductHead(b, r);
     ReadBands(b, 54, 6, r.Dampning);
     return r;
 }
@@ -67,9 +76,7 @@ TBendRecord DecodeBend(std::string_view b) {
 
 std::string EncodeTerminal(const TTerminalRecord &r) {
     std::string b(TerminalRecordSize, '\0');
-    WritePascalString(At(b, 0), capacity::Version, r.Version);
-    WritePascalString(At(b, 6), capacity::Fabrikat, r.Fabrikat);
-    WritePascalString(At(b, 22), capacity::TypStorlek, r.TypStorlek);
+    WriteProductHead(b, r);
     WritePascalString(At(b, 38), 15, ""); // the reserved text stays empty
     WriteBands(b, 54, 6, r.KorrDampn);
     WriteBands(b, 102, 6, r.KorrFaktor);
@@ -78,9 +85,7 @@ std::string EncodeTerminal(const TTerminalRecord &r) {
 
 std::string EncodeSilencer(const TSilencerRecord &r) {
     std::string b(SilencerRecordSize, '\0');
-    WritePascalString(At(b, 0), capacity::Version, r.Version);
-    WritePascalString(At(b, 6), capacity::Fabrikat, r.Fabrikat);
-    WritePascalString(At(b, 22), capacity::TypStorlek, r.TypStorlek);
+    WriteProductHead(b, r);
     WriteBands(b, 54, 6, r.Dampning);
     return b;
 }

@@ -87,31 +87,38 @@ template <typename R, typename Visit> void roomTexts(R &r, Visit visit) {
                   20);
 }
 
+// The visits that move each text of a table out of or into the record.
+auto TextsFrom(const RecordBytes &rec) {
+    return [&rec](std::string &s, size_t off, size_t cap) {
+        s = ReadCountedText(rec.data() + off, cap);
+    };
+}
+
+auto TextsInto(RecordBytes &rec) {
+    return [&rec](const std::string &s, size_t off, size_t cap) {
+        WriteCountedText(rec.data() + off, cap, s);
+    };
+}
+
 } // namespace
 
 TGeneralData DecodeGeneral(const RecordBytes &rec) {
     TGeneralData g;
-    generalTexts(g, [&](std::string &s, size_t off, size_t cap) {
-        s = ReadCountedText(rec.data() + off, cap);
-    });
+    generalTexts(g, TextsFrom(rec));
     g.System = ReadInt32(rec.data() + offsets::System);
     g.FanRadioGroup = ReadInt32(rec.data() + offsets::FanRadioGroup);
     return g;
 }
 
 void EncodeGeneral(const TGeneralData &g, RecordBytes &rec) {
-    generalTexts(g, [&](const std::string &s, size_t off, size_t cap) {
-        WriteCountedText(rec.data() + off, cap, s);
-    });
+    generalTexts(g, TextsInto(rec));
     WriteInt32(rec.data() + offsets::System, g.System);
     WriteInt32(rec.data() + offsets::FanRadioGroup, g.FanRadioGroup);
 }
 
 TRoomData DecodeRoom(const RecordBytes &rec) {
     TRoomData r;
-    roomTexts(r, [&](std::string &s, size_t off, size_t cap) {
-        s = ReadCountedText(rec.data() + off, cap);
-    });
+    roomTexts(r, TextsFrom(rec));
     r.Tilluftdon = rec[offsets::Tilluftdon] != 0;
     r.Franluftdon = rec[offsets::Franluftdon] != 0;
     r.RumTypRadioGroup = ReadInt32(rec.data() + offsets::RumTypRadioGroup);
@@ -120,9 +127,7 @@ TRoomData DecodeRoom(const RecordBytes &rec) {
 }
 
 void EncodeRoom(const TRoomData &r, RecordBytes &rec) {
-    roomTexts(r, [&](const std::string &s, size_t off, size_t cap) {
-        WriteCountedText(rec.data() + off, cap, s);
-    });
+    roomTexts(r, TextsInto(rec));
     rec[offsets::Tilluftdon] = r.Tilluftdon ? 1 : 0;
     rec[offsets::Franluftdon] = r.Franluftdon ? 1 : 0;
     WriteInt32(rec.data() + offsets::RumTypRadioGroup, r.RumTypRadioGroup);

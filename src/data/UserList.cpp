@@ -88,34 +88,49 @@ std::vector<std::string> UserList::StartUpLoad(UserListResult *result) const {
     return names;
 }
 
+std::vector<TUserRecord> UserList::ExactMatches(const std::string &name) const {
+    std::vector<Raw> records;
+    bool damaged = false; // a damaged list is still read for lookups
+    std::string error;
+    std::vector<TUserRecord> found;
+    if (!ReadAll(records, damaged, error))
+        return found;
+    const std::string wanted = Utf8ToCp1252(name);
+    for (const auto &r : records)
+        if (r.nameBytes == wanted)
+            found.push_back(r.record);
+    return found;
+}
+
+bool UserList::ReadForChange(std::vector<Raw> &records, UserListResult &result) const {
+    bool damaged = false;
+    if (!ReadAll(records, damaged, result.message)) {
+        result.ok = false;
+        return false;
+    }
+    if (damaged) {
+        result = {false, false, DamagedUserListMessage(path_)};
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> UserList::LibraryOf(const std::string &name) const {
     if (name.empty())
         return std::nullopt;
-    std::vector<Raw> records;
-    bool damaged = false;
-    std::string error;
-    if (!ReadAll(records, damaged, error))
-        return std::nullopt;
-    const std::string wanted = Utf8ToCp1252(name);
-    for (const auto &r : records)
-        if (r.nameBytes == wanted && !r.record.Library.empty())
-            return r.record.Library;
+    for (const auto &r : ExactMatches(name))
+        if (!r.Library.empty())
+            return r.Library;
     return std::nullopt;
 }
 
 std::optional<std::string> UserList::LastLibraryMessage(const std::string &name) const {
     if (name.empty())
         return std::nullopt;
-    std::vector<Raw> records;
-    bool damaged = false;
-    std::string error;
-    if (!ReadAll(records, damaged, error))
+    const auto found = ExactMatches(name);
+    if (found.empty())
         return std::nullopt;
-    const std::string wanted = Utf8ToCp1252(name);
-    for (const auto &r : records)
-        if (r.nameBytes == wanted)
-            return "Senast använda bibliotek är\r" + r.record.Library;
-    return std::nullopt;
+    return "Senast använda bibliotek är\r" + found.front().Library;
 }
 
 UserListResult UserList::AddUser(const std::string &name, const std::string &projectPath) const {
@@ -123,13 +138,8 @@ UserListResult UserList::AddUser(const std::string &name, const std::string &pro
     if (name.empty())
         return {false, true, "Skriv in användarnamn först"};
     std::vector<Raw> records;
-    bool damaged = false;
-    if (!ReadAll(records, damaged, result.message)) {
-        result.ok = false;
+    if (!ReadForChange(records, result))
         return result;
-    }
-    if (damaged)
-        return {false, false, DamagedUserListMessage(path_)};
     const std::string wanted = LowerAZ(StoredBytes(name, UserNameCapacity));
     for (const auto &r : records)
         if (LowerAZ(r.nameBytes) == wanted)
@@ -146,13 +156,8 @@ UserListResult UserList::SurnavelUpDate(const std::string &name,
     if (name.empty())
         return result;
     std::vector<Raw> records;
-    bool damaged = false;
-    if (!ReadAll(records, damaged, result.message)) {
-        result.ok = false;
+    if (!ReadForChange(records, result))
         return result;
-    }
-    if (damaged)
-        return {false, false, DamagedUserListMessage(path_)};
     const std::string wanted = Utf8ToCp1252(name);
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].nameBytes != wanted)

@@ -68,6 +68,12 @@ class UserList {
         TUserRecord record;
     };
     bool ReadAll(std::vector<Raw> &records, bool &damaged, std::string &error) const;
+    // The records whose stored name equals `name` exactly, in file order; none when the list
+    // cannot be read.
+    std::vector<TUserRecord> ExactMatches(const std::string &name) const;
+    // Reads the list before a change: false, with `result` telling why, when it cannot be
+    // read or is damaged (a damaged list is never written).
+    bool ReadForChange(std::vector<Raw> &records, UserListResult &result) const;
 
     std::string path_;
 };
