@@ -154,79 +154,60 @@ void CatalogueLists::HamtaProdukt(const std::string &projectPath) {
     ClearList(don_);
     ClearList(dampare_);
 
-    auto terminals = ReadTerminalCatalogue(projectPath, fmt_);
-    switch (terminals.status) {
-    case CatalogueStatus::Ok:
-        FillTerminals(terminals.records);
-        donWritable_ = true;
-        break;
-    case CatalogueStatus::Empty:
-        donWritable_ = true;
-        break;
-    case CatalogueStatus::Damaged:
-        // The whole records are shown; the file keeps its bytes until the user mends it.
-        FillTerminals(terminals.records);
-        sink_.showMessage(terminals.message);
-        break;
-    default:
-        // Refused (or not readable): loading ends here, the silencers are not read either.
-        sink_.showMessage(terminals.message);
-        return;
-    }
-
-    auto silencers = ReadSilencerCatalogue(projectPath, fmt_);
-    switch (silencers.status) {
-    case CatalogueStatus::Ok:
-        FillSilencers(silencers.records);
-        dampareWritable_ = true;
-        break;
-    case CatalogueStatus::Empty:
-        dampareWritable_ = true;
-        break;
-    case CatalogueStatus::Damaged:
-        FillSilencers(silencers.records);
-        sink_.showMessage(silencers.message);
-        break;
-    default:
-        sink_.showMessage(silencers.message);
-        break;
-    }
+    // Ok and Empty lists may be written back. A damaged file's whole records are shown and
+    // the file keeps its bytes until the user mends it. A refused (or unreadable) file shows
+    // its message only: false.
+    auto load = [this](const auto &read, auto fill, bool &writable) {
+        switch (read.status) {
+        case CatalogueStatus::Ok:
+            (this->*fill)(read.records);
+            writable = true;
+            return true;
+        case CatalogueStatus::Empty:
+            writable = true;
+            return true;
+        case CatalogueStatus::Damaged:
+            (this->*fill)(read.records);
+            sink_.showMessage(read.message);
+            return true;
+        default:
+            sink_.showMessage(read.message);
+            return false;
+        }
+    };
+    if (!load(ReadTerminalCatalogue(projectPath, fmt_), &CatalogueLists::FillTerminals,
+              donWritable_))
+        return; // loading ends here, the silencers are not read either
+    load(ReadSilencerCatalogue(projectPath, fmt_), &CatalogueLists::FillSilencers,
+         dampareWritable_);
 }
 
 void CatalogueLists::KopieraProdukt(const std::string &fil, bool terminals, bool silencers) {
     if (projectPath_.empty())
         return;
-    if (terminals && FileExists(TerminalCataloguePath(fil))) {
-        auto read = ReadTerminalCatalogue(fil, fmt_);
+    // An import replaces the list and its file on purpose; a source without records leaves
+    // both alone. False when the source is refused.
+    auto take = [this](const auto &read, auto fill, bool &writable, auto save) {
         if (!read.usable()) {
             sink_.showMessage(read.message);
-            return; // a refused source ends the whole import
+            return false;
         }
         if (read.status == CatalogueStatus::Damaged)
             sink_.showMessage(read.message);
         if (!read.records.empty()) {
-            FillTerminals(read.records);
-            // An import replaces the list and its file on purpose.
-            donWritable_ = true;
-            SparaDonSorterad();
+            (this->*fill)(read.records);
+            writable = true;
+            (this->*save)();
         }
-    }
-    if (silencers && FileExists(SilencerCataloguePath(fil))) {
-        auto read = ReadSilencerCatalogue(fil, fmt_);
-        if (read.status == CatalogueStatus::Empty)
-            return;
-        if (!read.usable()) {
-            sink_.showMessage(read.message);
-            return;
-        }
-        if (read.status == CatalogueStatus::Damaged)
-            sink_.showMessage(read.message);
-        if (!read.records.empty()) {
-            FillSilencers(read.records);
-            dampareWritable_ = true;
-            SparaDampareSorterad();
-        }
-    }
+        return true;
+    };
+    if (terminals && FileExists(TerminalCataloguePath(fil)) &&
+        !take(ReadTerminalCatalogue(fil, fmt_), &CatalogueLists::FillTerminals, donWritable_,
+              &CatalogueLists::SparaDonSorterad))
+        return; // a refused source ends the whole import
+    if (silencers && FileExists(SilencerCataloguePath(fil)))
+        take(ReadSilencerCatalogue(fil, fmt_), &CatalogueLists::FillSilencers, dampareWritable_,
+             &CatalogueLists::SparaDampareSorterad);
 }
 
 std::vector<TTerminalRecord> CatalogueLists::TerminalRecords() const {

@@ -48,44 +48,53 @@ void ResetToOneEmptyRow(TextGrid &grid) {
     grid.clearRow(1);
 }
 
-} // namespace
-
-ListBuild ShowDampning(const std::string &programFolder, const std::string &lengthText, bool lined,
-                       const NumberFormat &fmt, TextGrid &kanalGrid) {
+// A catalogue that cannot be used leaves the list as it was. Otherwise the old rows go, so
+// an empty catalogue or a failure on the first value shows an empty list, never the rows of
+// an earlier build; `fill` writes the new rows and a value that does not convert stops it.
+template <typename Record, typename Fill>
+ListBuild BuildList(const CatalogueRead<Record> &read, TextGrid &grid, Fill fill) {
     ListBuild result;
-    const auto read = ReadDuctCatalogue(programFolder);
     if (!read.usable()) {
         result.status = ListBuild::Missing;
         result.message = read.message;
         return result;
     }
-    // Old rows go: an empty catalogue or a failure on the first value shows an empty list,
-    // never the sizes of an earlier build.
-    ResetToOneEmptyRow(kanalGrid);
+    ResetToOneEmptyRow(grid);
     try {
+        fill(read.records);
+    } catch (const ConversionError &e) {
+        result.status = ListBuild::ConversionError;
+        result.message = e.what();
+    }
+    return result;
+}
+
+} // namespace
+
+ListBuild ShowDampning(const std::string &programFolder, const std::string &lengthText, bool lined,
+                       const NumberFormat &fmt, TextGrid &kanalGrid) {
+    return BuildList(ReadDuctCatalogue(programFolder), kanalGrid, [&](const auto &records) {
         const float length =
             lengthText.empty() ? 0.0f : static_cast<float>(Number(lengthText, fmt));
-        const auto &records = read.records;
+        // One side's value in band k: the bare duct, plus its lining when that is ticked.
+        auto sideValue = [&](const TDuctRecord &side, int k) {
+            long double v = Number(side.Dampning[k], fmt);
+            if (lined)
+                v += Number(side.IsolDampning[k], fmt);
+            return v;
+        };
         int nextRow = 1;
         for (size_t i = 0; i < records.size(); ++i) {
             const auto &first = records[i];
             std::array<float, 8> h{};
-            for (int k = 0; k < 8; ++k) {
-                long double v = Number(first.Dampning[k], fmt);
-                if (lined)
-                    v += Number(first.IsolDampning[k], fmt);
-                h[k] = static_cast<float>(v);
-            }
+            for (int k = 0; k < 8; ++k)
+                h[k] = static_cast<float>(sideValue(first, k));
             for (size_t j = i; j < records.size() && records[j].Isolering == first.Isolering; ++j) {
                 const auto &second = records[j];
                 std::array<std::string, 8> values;
-                for (int k = 0; k < 8; ++k) {
-                    long double side = Number(second.Dampning[k], fmt);
-                    if (lined)
-                        side += Number(second.IsolDampning[k], fmt);
+                for (int k = 0; k < 8; ++k)
                     values[k] = TruncText(static_cast<long double>(length) *
-                                          (static_cast<long double>(h[k]) + side));
-                }
+                                          (static_cast<long double>(h[k]) + sideValue(second, k)));
                 if (nextRow >= kanalGrid.rowCount())
                     kanalGrid.setRowCount(nextRow + 1);
                 kanalGrid.setCell(0, nextRow, first.Isolering);
@@ -95,11 +104,7 @@ ListBuild ShowDampning(const std::string &programFolder, const std::string &leng
                 ++nextRow;
             }
         }
-    } catch (const ConversionError &e) {
-        result.status = ListBuild::ConversionError;
-        result.message = e.what();
-    }
-    return result;
+    });
 }
 
 std::string KalkBojDampning(const std::string &hza1, const std::string &hza2,
@@ -117,18 +122,10 @@ std::string KalkBojDampning(const std::string &hza1, const std::string &hza2,
 
 ListBuild VisaBojDampning(const std::string &programFolder, const std::string &countText,
                           bool inlet, bool outlet, const NumberFormat &fmt, TextGrid &bojGrid) {
-    ListBuild result;
-    const auto read = ReadBendCatalogue(programFolder);
-    if (!read.usable()) {
-        result.status = ListBuild::Missing;
-        result.message = read.message;
-        return result;
-    }
-    ResetToOneEmptyRow(bojGrid);
-    bojGrid.setRowCount(std::max<int>(2, static_cast<int>(read.records.size()) + 1));
-    try {
-        for (size_t r = 0; r < read.records.size(); ++r) {
-            const auto &bend = read.records[r];
+    return BuildList(ReadBendCatalogue(programFolder), bojGrid, [&](const auto &records) {
+        bojGrid.setRowCount(std::max<int>(2, static_cast<int>(records.size()) + 1));
+        for (size_t r = 0; r < records.size(); ++r) {
+            const auto &bend = records[r];
             const int row = static_cast<int>(r) + 1;
             bojGrid.setCell(1, row, bend.FrittMatt);
             bojGrid.setCell(0, row, bend.BojTyp);
@@ -137,11 +134,7 @@ ListBuild VisaBojDampning(const std::string &programFolder, const std::string &c
                                 KalkBojDampning(bend.Dampning[k], bend.IngIsol[k], bend.UtgIsol[k],
                                                 countText, inlet, outlet, fmt));
         }
-    } catch (const ConversionError &e) {
-        result.status = ListBuild::ConversionError;
-        result.message = e.what();
-    }
-    return result;
+    });
 }
 
 DuctBendPanels::DuctBendPanels(std::string programFolder, NumberFormat fmt)
