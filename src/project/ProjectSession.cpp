@@ -178,24 +178,16 @@ bool ProjectSession::HamtaAllmIndata() {
 bool ProjectSession::SparaAllmIndata() {
     if (state_.ProjectPath.empty())
         return true;
-    const fs::path file = projectFile();
     try {
         // Read first so that reserved bytes survive; a new file has no record 0 yet.
-        buffer_ = projectfile::ReadRecord(file, 0);
+        buffer_ = projectfile::ReadRecord(projectFile(), 0);
     } catch (const std::exception &) {
     }
-    try {
+    return storeRecord(0, [this] {
         TGeneralData general = view_.generalFields();
         general.Version = std::to_string(ProgramMajorVersion());
         EncodeGeneral(general, buffer_);
-        projectfile::WriteRecord(file, 0, buffer_);
-    } catch (const std::exception &e) {
-        reportIo(e);
-        return false;
-    }
-    state_.DataSaved = true;
-    state_.DataChanged = false;
-    return true;
+    });
 }
 
 bool ProjectSession::HamtaLjudData(int number) {
@@ -218,10 +210,14 @@ bool ProjectSession::SparaLjudData() {
     // Number 0 is record 0: the general data, never a room.
     if (state_.ProjectPath.empty() || state_.Nummer < 1)
         return true;
+    return storeRecord(static_cast<size_t>(state_.Nummer),
+                       [this] { EncodeRoom(view_.roomFields(), buffer_); });
+}
+
+bool ProjectSession::storeRecord(size_t index, const std::function<void()> &encode) {
     try {
-        const TRoomData room = view_.roomFields();
-        EncodeRoom(room, buffer_);
-        projectfile::WriteRecord(projectFile(), static_cast<size_t>(state_.Nummer), buffer_);
+        encode();
+        projectfile::WriteRecord(projectFile(), index, buffer_);
     } catch (const std::exception &e) {
         reportIo(e);
         return false;

@@ -200,6 +200,9 @@ class ProjectSession {
     void refuse(const std::string &message);
     void closeProject(const std::string &label);
     void reportIo(const std::exception &e);
+    // Writes the buffer as record `index` once `encode` has filled it: an error is reported
+    // and nothing counts as saved; otherwise the project is saved and unchanged.
+    bool storeRecord(size_t index, const std::function<void()> &encode);
     bool storeShownRoomIfChanged();
 
     ProjectView &view_;
