@@ -84,6 +84,18 @@ void TForm1::KolumnBredd() {
         const int sb = qApp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         return g->hasVerticalScrollBar() ? sb + 3 : 3;
     };
+    // Columns of width `w`, the one at `hidden` (if above 0) at no width, and the first
+    // column taking what the others leave.
+    auto firstTakesTheRest = [&](StringGrid *g, int columns, int w, int hidden) {
+        std::vector<int> widths(columns, w);
+        int shown = columns - 1;
+        if (hidden > 0) {
+            widths[hidden] = 0;
+            --shown;
+        }
+        widths[0] = g->width() - shown * w - 10 * L - S(g);
+        g->setColumnWidthsVcl(widths);
+    };
 
     {
         StringGrid *g = DonDataGrid;
@@ -121,23 +133,9 @@ void TForm1::KolumnBredd() {
         w[1] = W - others - C * L - S(g);
         g->setColumnWidthsVcl(w);
     }
-    for (StringGrid *g : {SammanIndatGrid, SammanResultatGrid}) {
-        const int W = g->width();
-        const int w2 = tw(g, "500 Hz") + 10;
-        std::vector<int> w(10, w2);
-        w[1] = 0;
-        w[0] = W - 8 * w2 - 10 * L - S(g);
-        g->setColumnWidthsVcl(w);
-    }
-    {
-        StringGrid *g = RwGrid;
-        const int W = g->width();
-        const int w1 = tw(g, "2000 Hz") + 10;
-        std::vector<int> w(10, w1);
-        w[9] = 0;
-        w[0] = W - 8 * w1 - 10 * L - S(g);
-        g->setColumnWidthsVcl(w);
-    }
+    for (StringGrid *g : {SammanIndatGrid, SammanResultatGrid})
+        firstTakesTheRest(g, 10, tw(g, "500 Hz") + 10, 1);
+    firstTakesTheRest(RwGrid, 10, tw(RwGrid, "2000 Hz") + 10, 9);
     {
         StringGrid *g = AvstGrid;
         const int W = g->width(), C = g->colCount();
@@ -153,23 +151,11 @@ void TForm1::KolumnBredd() {
         w[0] = W - sum - C * L - S(g);
         g->setColumnWidthsVcl(w);
     }
-    {
-        StringGrid *g = YtGrid;
-        const int W = g->width();
-        const int w1 = g->textWidth(QString::fromStdString(g->cell(7, 0))) + 10;
-        std::vector<int> w(8, w1);
-        w[0] = W - 7 * w1 - 10 * L - S(g);
-        g->setColumnWidthsVcl(w);
-    }
-    {
-        StringGrid *g = AbsorpGrid;
-        const int W = g->width();
-        const int w2 = g->textWidth(QString::fromStdString(g->cell(7, 0))) + 10;
-        std::vector<int> w(8, w2);
-        w[1] = 0;
-        w[0] = W - 6 * w2 - 10 * L - S(g);
-        g->setColumnWidthsVcl(w);
-    }
+    auto heading = [](StringGrid *g, int col) {
+        return g->textWidth(QString::fromStdString(g->cell(col, 0))) + 10;
+    };
+    firstTakesTheRest(YtGrid, 8, heading(YtGrid, 7), 0);
+    firstTakesTheRest(AbsorpGrid, 8, heading(AbsorpGrid, 7), 1);
 }
 
 void TForm1::FormConstrainedResize() {

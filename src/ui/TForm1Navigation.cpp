@@ -1,6 +1,7 @@
 // Moving between rooms by search: "Sök" in the room panel and "&Sök" on the summary tab run
 // the room-search dialog and show the room chosen.
 
+#include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/TStrakDlg.h"
 
@@ -12,17 +13,6 @@
 #include <QPushButton>
 
 namespace aurelix::ui {
-
-namespace {
-
-QString Q_(const std::string &s) {
-    return QString::fromStdString(s);
-}
-std::string S_(const QString &s) {
-    return s.toStdString();
-}
-
-} // namespace
 
 void TForm1::connectNavigation() {
     StrakDlg = new TStrakDlg(env_.dialogs, this);

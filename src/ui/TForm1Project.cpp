@@ -5,6 +5,7 @@
 #include "ui/TForm1.h"
 
 #include "ui/PlacementPicture.h"
+#include "ui/QtText.h"
 #include "ui/TabWidget.h"
 
 #include "core/Attenuation.h"
@@ -27,13 +28,6 @@
 namespace aurelix::ui {
 
 namespace {
-
-QString Q_(const std::string &s) {
-    return QString::fromStdString(s);
-}
-std::string S_(const QString &s) {
-    return s.toStdString();
-}
 
 void SetText(QLineEdit *e, const std::string &text) {
     const QString t = Q_(text);

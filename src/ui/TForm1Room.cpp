@@ -4,6 +4,7 @@
 #include "ui/TForm1.h"
 
 #include "ui/PlacementPicture.h"
+#include "ui/QtText.h"
 #include "ui/TabWidget.h"
 
 #include "core/Attenuation.h"
@@ -25,13 +26,6 @@
 namespace aurelix::ui {
 
 namespace {
-
-std::string S_(const QString &s) {
-    return s.toStdString();
-}
-QString Q_(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 const QColor Maroon(128, 0, 0);
 
