@@ -452,9 +452,12 @@ void ProjectSession::SoekFel() {
         reportIo(e);
         return;
     }
-    // The search may leave "Allmänna Indata" without the tab change that stores it: its
-    // edits are stored first, or they would be lost.
+    // The search may leave the active tab without the tab change that stores it: the edits
+    // of "Allmänna Indata" or of the shown room are stored first, or they would be lost. The
+    // rooms looked at on the way are not edits; only the room shown before is stored.
     if (view_.activeTab() == ProjectTab::AllmIndata && state_.DataChanged && !SparaAllmIndata())
+        return;
+    if (!storeShownRoomIfChanged())
         return;
     state_.GeneralInputError = view_.KontrolleraAllmIndata();
     if (state_.GeneralInputError) {
@@ -462,9 +465,6 @@ void ProjectSession::SoekFel() {
         view_.runTabChange();
         return;
     }
-    // The rooms looked at on the way are not edits; only the room shown before is stored.
-    if (!storeShownRoomIfChanged())
-        return;
     for (int n = 1; n <= rooms; ++n) {
         state_.Nummer = n;
         NummerChange();

@@ -588,6 +588,22 @@ TEST_F(SessionTest, ErrorSearchStopsAtTheFirstIncompleteRoom) {
     EXPECT_EQ(view.tab, ProjectTab::AllmIndata);
 }
 
+TEST_F(SessionTest, ErrorSearchKeepsTheRoomEditsWhenItStopsAtTheGeneralData) {
+    WriteProject(file(), Names(1, 3), [] {
+        TGeneralData g = CompleteGeneral();
+        g.LjudKanalSystem = "";
+        return g;
+    }());
+    open();
+    view.room.RumsNrNamn = "Rum 3 ändrad";
+    session.setDataChanged();
+    session.SoekFel();
+    EXPECT_EQ(view.tab, ProjectTab::AllmIndata);
+    // "Allmänna Indata" was entered without storing the room: leaving it later stores only
+    // the general data, so the room had to be stored here.
+    EXPECT_EQ(RoomNames(file())[2], "Rum 3 ändrad");
+}
+
 TEST_F(SessionTest, ErrorSearchWithoutAProject) {
     session.SoekFel();
     EXPECT_EQ(prompts.shown, std::vector<std::string>{ProjectSession::IngenFilVald});
