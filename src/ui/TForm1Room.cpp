@@ -83,6 +83,10 @@ void TForm1::connectHandlers() {
     // Allmänna Indata
     for (QLineEdit *e : {Anl1, Anl2, Signatur})
         connect(e, &QLineEdit::textChanged, this, [this] { setDataChanged(); });
+    // The dates are editable too: a typed date must be stored like any other field. Only the
+    // user's typing counts, as the program sets them itself around its own stores.
+    for (QLineEdit *e : {Datum, RevDatum})
+        connect(e, &QLineEdit::textEdited, this, [this] { setDataChanged(); });
     connect(System, &RadioGroup::clicked, this, &TForm1::SystemClick);
     connect(LjudKanalSystem, &QLineEdit::textChanged, this, &TForm1::LjudKanalSystemChange);
     connect(Ljudtabell, &QCheckBox::toggled, this, &TForm1::LjudtabellClick);

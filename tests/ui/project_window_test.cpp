@@ -231,6 +231,16 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(StoredGeneral(path("Hus.adi")).Anl2, std::string("Nytt aggregat"));
     }
 
+    void aTypedCreationDateIsStored() {
+        WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1")});
+        open(path("Hus.adi"));
+        form->selectTab(TForm1::TabAllmIndata);
+        form->Datum->selectAll();
+        QTest::keyClicks(form->Datum, "2024-01-05");
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(StoredGeneral(path("Hus.adi")).Datum, std::string("2024-01-05"));
+    }
+
     void aNewProjectStoresTheRoomOnly() {
         open(path("Ny.adi"));
         const QByteArray record0 = Bytes(path("Ny.adi")).left(int(ProjectRecordSize));
