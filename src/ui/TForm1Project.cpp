@@ -110,7 +110,12 @@ void TForm1::NollStaellIndata() {
     Bredd->setText(QStringLiteral("0"));
     Hojd->setText(QStringLiteral("0"));
     Absorption->setText(QStringLiteral("0"));
-    RumTypRadioGroup->setItemIndex(RumTypNormalt);
+    // The room type's rules give "Normalt" its alpha. Setting the index the group already
+    // has runs no rules, and the "0" above would stay under "Normalt" as a zero area.
+    if (RumTypRadioGroup->itemIndex() == RumTypNormalt)
+        RumTypRadioGroupClick();
+    else
+        RumTypRadioGroup->setItemIndex(RumTypNormalt);
     MaxLjudLevel->setText(QStringLiteral("35"));
     Distans->setText(QStringLiteral("15"));
     Filter->setItemIndex(0);

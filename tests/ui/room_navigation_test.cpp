@@ -131,6 +131,8 @@ class RoomNavigationTest : public QObject {
         QCOMPARE(w.form->RumsNrNamn->text(), QString());
         QCOMPARE(w.form->Langd->text(), QStringLiteral("0"));
         QCOMPARE(w.form->RumTypRadioGroup->itemIndex(), 3);
+        // "Normalt" with its alpha, also when the room loaded under the new number was one.
+        QCOMPARE(w.form->Absorption->text(), QStringLiteral("0,15"));
         QCOMPARE(w.form->MaxLjudLevel->text(), QStringLiteral("35"));
         QCOMPARE(w.form->Distans->text(), QStringLiteral("15"));
         QCOMPARE(w.form->AntalDon->text(), QStringLiteral("1"));
