@@ -128,6 +128,8 @@ void TForm1::NollStaellIndata() {
         for (int c = 1; c <= 8; ++c)
             KorrektionGrid->setCell(c, r, std::string());
     DampningsGrid->grid().clearRows(2);
+    // The sum row is no data row: it would still show the list that was cleared.
+    summeraDampningsGrid();
     setDataChanged();
 }
 

@@ -137,6 +137,9 @@ class RoomNavigationTest : public QObject {
         QCOMPARE(w.form->Distans->text(), QStringLiteral("15"));
         QCOMPARE(w.form->AntalDon->text(), QStringLiteral("1"));
         QCOMPARE(w.form->DonDataGrid->cell(2, 2), std::string());
+        // The empty attenuation list sums to nothing, not to the list loaded before.
+        for (int c = 2; c <= 9; ++c)
+            QCOMPARE(w.form->DampningsGrid->cell(c, 0), std::string("0"));
         QVERIFY(w.form->RumsNrNamn->hasFocus());
 
         // It is written at its first store.
