@@ -73,6 +73,9 @@ void TForm1::OpenButtonClick() {
 void TForm1::SaveAsButtonClick() {
     if (!state().FileValid)
         return;
+    // From the menu the active tab may hold edits, or a new room whose place in the file
+    // still holds the room after it: the copy is taken from the file, so store them first.
+    session_.SkallSparaTest();
     FileDialogRequest r;
     r.title = QStringLiteral("Spara som");
     r.filter = QStringLiteral("Indata filer(*.adi)|*.adi|Alla filer(*.*)|*.*");

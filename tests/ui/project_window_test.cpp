@@ -410,6 +410,20 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3"));
     }
 
+    void sparaSomFromTheMenuOnIndataCopiesTheShownRoomToo() {
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
+        open(path("Hus.adi"));
+        form->session().StepTo(1);
+        // The inserted room holds a copy of R2 in the file until it is first stored.
+        form->NyttRumButton->click();
+        form->RumsNrNamn->setText(QStringLiteral("Ny"));
+        dialogs->saveNames << path("Kopia.adi");
+        form->SparaSomMenu->trigger();
+        const auto names = Names({"R1", "Ny", "R2", "R3"});
+        QCOMPARE(StoredNames(path("Hus.adi")), names);
+        QCOMPARE(StoredNames(path("Kopia.adi")), names);
+    }
+
     void raderaFilRemovesTheProjectWithItsCompanionFiles() {
         WriteProject(path("Hus.adi"), General("Kv. Hus"), {Room("R1")});
         for (const char *n : {"Hus.am1", "Hus.am2", "Husby.adi", "Hus.txt"}) {
