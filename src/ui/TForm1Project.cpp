@@ -9,6 +9,7 @@
 #include "ui/TabWidget.h"
 
 #include "core/Attenuation.h"
+#include "core/FanSound.h"
 #include "core/InputChecks.h"
 #include "core/RoomAcoustics.h"
 #include "core/RoomLoad.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace aurelix::ui {
@@ -190,8 +192,15 @@ void TForm1::PageControl1Change() {
         if (!roomError && !generalError)
             VisaSammanstallning();
     }
-    if (currentTab() == TabAllmIndata && FanRadioGroup->itemIndex() < 0)
-        FanRadioGroup->setItemIndex(0);
+    if (currentTab() == TabAllmIndata && FanRadioGroup->itemIndex() < 0) {
+        // Only a default choice: the rules of choosing "Katalogdata" would empty the total
+        // and the spectrum the project holds. Its marking of missing values stays.
+        const QSignalBlocker quiet(FanRadioGroup);
+        FanRadioGroup->setItemIndex(FanKatalogdata);
+        SetEditColor(Luftflow, Luftflow->text().isEmpty() ? EditColor::Red : EditColor::Window);
+        SetEditColor(LwTot, LwTot->text().isEmpty() ? EditColor::Red : EditColor::Window);
+        SetEditColor(Tryck, EditColor::Window);
+    }
     if (tab == TabOvrigt)
         RwGrid->setCurrentCell(1, std::max(1, RwGrid->currentRow()));
     if (tab == TabAbsorption) {

@@ -252,6 +252,27 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(form->RevDatum->text(), QString());
     }
 
+    void theDefaultFanChoiceKeepsTheStoredSpectrum() {
+        TGeneralData g = General("Kv");
+        g.FanRadioGroup = -1;
+        WriteProject(path("Hus.adi"), g, {Room("R1")});
+        open(path("Hus.adi"));
+        form->selectTab(TForm1::TabAllmIndata);
+        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
+        QCOMPARE(form->LwTot->text(), QStringLiteral("90"));
+        QCOMPARE(form->FlaktDataGrid->cell(0, 1), std::string("80"));
+        form->selectTab(TForm1::TabFilhantering);
+        QCOMPARE(StoredGeneral(path("Hus.adi")).FlaktDataGrid[7], std::string("87"));
+
+        // With no fan data at all, the choice still marks the missing flow and total.
+        form.reset();
+        makeWindow();
+        form->selectTab(TForm1::TabAllmIndata);
+        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
+        QVERIFY(IsRed(form->Luftflow));
+        QVERIFY(IsRed(form->LwTot));
+    }
+
     void sammanstallningShowsTheTabWithMissingInput() {
         TGeneralData g = General("Kv");
         g.System = -1;
