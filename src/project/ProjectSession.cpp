@@ -445,13 +445,6 @@ void ProjectSession::SoekFel() {
         prompts_.information(IngenFilVald);
         return;
     }
-    int rooms = 0;
-    try {
-        rooms = static_cast<int>(projectfile::RecordCount(projectFile())) - 1;
-    } catch (const std::exception &e) {
-        reportIo(e);
-        return;
-    }
     // The search may leave the active tab without the tab change that stores it: the edits
     // of "Allmänna Indata" or of the shown room are stored first, or they would be lost. The
     // rooms looked at on the way are not edits; only the room shown before is stored.
@@ -459,6 +452,14 @@ void ProjectSession::SoekFel() {
         return;
     if (!storeShownRoomIfChanged())
         return;
+    // Counted after that store: a new room shown last has just been appended.
+    int rooms = 0;
+    try {
+        rooms = static_cast<int>(projectfile::RecordCount(projectFile())) - 1;
+    } catch (const std::exception &e) {
+        reportIo(e);
+        return;
+    }
     state_.GeneralInputError = view_.KontrolleraAllmIndata();
     if (state_.GeneralInputError) {
         view_.setActiveTab(ProjectTab::AllmIndata);

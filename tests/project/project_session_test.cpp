@@ -604,6 +604,17 @@ TEST_F(SessionTest, ErrorSearchKeepsTheRoomEditsWhenItStopsAtTheGeneralData) {
     EXPECT_EQ(RoomNames(file())[2], "Rum 3 ändrad");
 }
 
+TEST_F(SessionTest, ErrorSearchChecksARoomAppendedJustBefore) {
+    WriteProject(file(), Names(1, 2));
+    open();
+    view.tab = ProjectTab::Indata;
+    ASSERT_TRUE(session.NyttRum()); // room 3, not in the file until its first store
+    session.SoekFel();
+    EXPECT_EQ(RoomNames(file()).size(), 3u);
+    EXPECT_TRUE(session.state().RoomInputError) << "the new room has no name yet";
+    EXPECT_EQ(session.state().Nummer, 3);
+}
+
 TEST_F(SessionTest, ErrorSearchWithoutAProject) {
     session.SoekFel();
     EXPECT_EQ(prompts.shown, std::vector<std::string>{ProjectSession::IngenFilVald});
