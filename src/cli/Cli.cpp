@@ -70,6 +70,10 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         Usage(err);
         return ExitUsage;
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        Usage(out);
+        return ExitOk;
+    }
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
     using Fn = int (*)(const std::vector<std::string> &, Context &);
     static const std::map<std::string, Fn> commands = {
