@@ -69,6 +69,12 @@ bool nextCodePoint(std::string_view s, size_t &i, uint32_t &cp) {
 } // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+    // Most texts are plain ASCII (numbers, empty cells): those are already UTF-8.
+    bool ascii = true;
+    for (char ch : bytes)
+        ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+    if (ascii)
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char ch : bytes) {
