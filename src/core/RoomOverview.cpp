@@ -31,12 +31,18 @@ std::string Join(const std::vector<std::string> &names) {
 
 BandChartData ChartDataOf(const TRoomData &room, const RoomSummaryResult &res,
                           const NumberFormat &fmt) {
+    if (!res.calculated || res.error) {
+        BandChartData none;
+        none.filterText = FilterText(room.Filter);
+        return none;
+    }
+    return ChartDataOf(room, res.sammanResultatGrid, fmt);
+}
+
+BandChartData ChartDataOf(const TRoomData &room, const TextGrid &g, const NumberFormat &fmt) {
     BandChartData d;
     d.filterText = FilterText(room.Filter);
-    if (!res.calculated || res.error)
-        return d;
-    const TextGrid &g = res.sammanResultatGrid;
-    if (g.rowCount() <= RowResultat)
+    if (g.rowCount() <= RowResultat || g.columnCount() < FirstBandCol + BandCount)
         return d;
     int antal = 0;
     if (!TryToInteger(room.AntalDon, antal) || antal < 1)

@@ -50,6 +50,10 @@ struct RoomOverviewRow {
     BandChartData chart;
 };
 
+// From the result grid as VisaResultat left it: not available unless all its band cells
+// convert (a run ended by an error or "Går ej" leaves texts that do not).
+BandChartData ChartDataOf(const TRoomData &room, const TextGrid &sammanResultatGrid,
+                          const NumberFormat &fmt);
 BandChartData ChartDataOf(const TRoomData &room, const RoomSummaryResult &res,
                           const NumberFormat &fmt);
 RoomOverviewRow OverviewRowOf(int number, const TRoomData &room, const RoomSummaryResult &res,

@@ -139,3 +139,25 @@ TEST(RoomOverview, CellTextsAndSortOrder) {
     EXPECT_EQ(*OverviewSortKey(missing3, ColErforderlig), 3);
     EXPECT_LT(*OverviewSortKey(rows[1], ColErforderlig), *OverviewSortKey(rows[5], ColErforderlig));
 }
+
+// The window has only the result grid VisaResultat filled: the chart reads it alone.
+TEST(RoomOverview, ChartFromTheResultGridAlone) {
+    const NumberFormat fmt = NumberFormat::comma();
+    const TRoomData room = support::ExampleRoom("101 Kontor");
+    const RoomSummaryResult res = SummarizeRoom(support::ExampleGeneral(), room, fmt);
+    const BandChartData fromGrid = ChartDataOf(room, res.sammanResultatGrid, fmt);
+    ASSERT_TRUE(fromGrid.available);
+    EXPECT_EQ(fromGrid.roomLevel, ChartDataOf(room, res, fmt).roomLevel);
+    // A run ended by a conversion error in the terminal attenuation, one by "Går ej", and a
+    // grid never filled: no chart.
+    TRoomData bad = room;
+    bad.KorrDampn[5] = "tio";
+    TGeneralData loud = support::ExampleGeneral();
+    loud.LjudKanalSystem = "27";
+    EXPECT_FALSE(
+        ChartDataOf(bad, SummarizeRoom(support::ExampleGeneral(), bad, fmt).sammanResultatGrid, fmt)
+            .available);
+    EXPECT_FALSE(
+        ChartDataOf(room, SummarizeRoom(loud, room, fmt).sammanResultatGrid, fmt).available);
+    EXPECT_FALSE(ChartDataOf(room, MakeSammanResultatGrid(), fmt).available);
+}
