@@ -93,8 +93,7 @@ NoiseRating RateNc(const std::array<double, BandCount> &levels) {
     std::array<double, BandCount> perBand{};
     for (int b = 0; b < BandCount; ++b)
         perBand[b] = NcOfBand(levels[b], b);
-    NoiseRating r = Finish(perBand, NcLowest, NcLowest + NcStep * (NcCurveCount - 1));
-    return r;
+    return Finish(perBand, NcLowest, NcLowest + NcStep * (NcCurveCount - 1));
 }
 
 } // namespace aurelix

@@ -70,11 +70,9 @@ void BandChart::paintChart(QPainter &p, const QRectF &area, const BandChartData 
         return;
     }
     // Plot area: room for the dB scale on the left, band names, legend and ratings below.
-    const QRectF plot(area.left() + fm.horizontalAdvance(QStringLiteral("100 dB")) + 8,
-                      area.top() + line, 0, 0);
-    QRectF box = plot;
-    box.setRight(area.right() - 10);
-    box.setBottom(area.bottom() - 4 * line - 16);
+    const QRectF box(QPointF(area.left() + fm.horizontalAdvance(QStringLiteral("100 dB")) + 8,
+                             area.top() + line),
+                     QPointF(area.right() - 10, area.bottom() - 4 * line - 16));
     if (box.width() < 40 || box.height() < 40) {
         p.restore();
         return;
