@@ -1,14 +1,18 @@
 // aurelix-cli calc --all on a generated project of 1,000 varied rooms, against a plain read
-// of the same file. Three measures:
-//   PlainRead        the file read into records (the floor any command pays)
-//   CalcAllInProcess the whole calc command run in this process, output discarded
-//   CalcAllProcess   the aurelix-cli program started for it (process start included), with
-//                    its peak resident memory (through /usr/bin/time) as peak_rss_MB
+// of the same file, and the project overview beside it. Measures:
+//   PlainRead          the file read into records (the floor any command pays)
+//   CalcAllInProcess   the whole calc command run in this process, output discarded
+//   CalcAllProcess     the aurelix-cli program started for it (process start included), with
+//                      its peak resident memory (through /usr/bin/time) as peak_rss_MB
+//   OverviewRows       the overview's rows of every room, as the overview window computes them
+//   OverviewInProcess  the whole overview command run in this process, output discarded
+//   OverviewProcess    aurelix-cli overview started as a program, with its peak memory
 // Run: build/bench/calc_bench [--benchmark_repetitions=9 --benchmark_report_aggregates_only]
 
 #include "cli/Cli.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
+#include "project/ProjectOverview.h"
 
 #include "TestSupport.h"
 
@@ -139,19 +143,24 @@ void PlainRead(benchmark::State &state) {
     state.counters["rooms"] = RoomCount;
 }
 
-void CalcAllInProcess(benchmark::State &state) {
-    const std::string file = ProjectFile().string();
+// One aurelix-cli command (after the decimal separator) run in this process on the project,
+// output counted and discarded.
+void CommandInProcess(benchmark::State &state, std::vector<std::string> command) {
+    command.insert(command.begin(), {"--decimal-separator", ","});
     size_t bytes = 0;
     for (auto _ : state) {
         CountingBuf buf;
         std::ostream out(&buf), err(&buf);
-        const int rc =
-            cli::Run({"--decimal-separator", ",", "calc", file, "--all"}, "calc_bench", out, err);
+        const int rc = cli::Run(command, "calc_bench", out, err);
         benchmark::DoNotOptimize(rc);
         bytes = buf.count;
     }
     state.counters["rooms"] = RoomCount;
     state.counters["output_kB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+void CalcAllInProcess(benchmark::State &state) {
+    CommandInProcess(state, {"calc", ProjectFile().string(), "--all"});
 }
 
 // Runs a program with its output thrown away; the wait status.
@@ -180,38 +189,78 @@ fs::path CliProgram() {
     return self.parent_path().parent_path() / "bin" / "aurelix-cli";
 }
 
-void CalcAllProcess(benchmark::State &state) {
-    const std::string file = ProjectFile().string();
+// The aurelix-cli program started for one command on the project; false when it failed.
+bool CommandProcess(benchmark::State &state, const std::vector<std::string> &command) {
     const std::string program = CliProgram().string();
     if (!fs::exists(program)) {
         state.SkipWithError(("aurelix-cli not found at " + program).c_str());
-        return;
+        return false;
     }
+    std::vector<std::string> args = {program, "--decimal-separator", ","};
+    args.insert(args.end(), command.begin(), command.end());
     for (auto _ : state) {
-        const int status = Spawn({program, "--decimal-separator", ",", "calc", file, "--all"});
+        const int status = Spawn(args);
         if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-            state.SkipWithError("aurelix-cli calc failed");
-            return;
+            state.SkipWithError(("aurelix-cli " + command[0] + " failed").c_str());
+            return false;
         }
     }
+    return true;
+}
+
+// The peak resident memory of aurelix-cli running one command, in MB; 0 when unknown.
+// Linux carries a process's peak resident size over fork and exec, so the child's own
+// figure would include this benchmark's memory; /usr/bin/time, small itself, reports that
+// of its own child.
+double PeakRssMB(const std::vector<std::string> &command) {
+    if (!fs::exists("/usr/bin/time"))
+        return 0;
+    const fs::path report = fs::temp_directory_path() / "aurelix-calc-bench" / "peak.txt";
+    std::vector<std::string> args = {
+        "/usr/bin/time",       "-f", "%M", "-o", report.string(), CliProgram().string(),
+        "--decimal-separator", ","};
+    args.insert(args.end(), command.begin(), command.end());
+    Spawn(args);
+    // The figure is the last line; a line about the exit status (1 for the incomplete rooms)
+    // may come before it.
+    std::ifstream in(report);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty())
+            last = line;
+    if (last.empty() || last.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stod(last) / 1024.0;
+}
+
+// A command started as a program, with the rooms and its peak memory as counters.
+void ProcessWithPeak(benchmark::State &state, const std::vector<std::string> &command) {
+    if (!CommandProcess(state, command))
+        return;
     state.counters["rooms"] = RoomCount;
-    // Linux carries a process's peak resident size over fork and exec, so the child's own
-    // figure would include this benchmark's memory; /usr/bin/time, small itself, reports
-    // that of its own child.
-    if (fs::exists("/usr/bin/time")) {
-        const fs::path report = fs::temp_directory_path() / "aurelix-calc-bench" / "peak.txt";
-        Spawn({"/usr/bin/time", "-f", "%M", "-o", report.string(), program, "--decimal-separator",
-               ",", "calc", file, "--all"});
-        // The figure is the last line; a line about the exit status (1 for the incomplete
-        // rooms) may come before it.
-        std::ifstream in(report);
-        std::string line, last;
-        while (std::getline(in, line))
-            if (!line.empty())
-                last = line;
-        if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos)
-            state.counters["peak_rss_MB"] = std::stod(last) / 1024.0;
+    if (const double mb = PeakRssMB(command))
+        state.counters["peak_rss_MB"] = mb;
+}
+
+void CalcAllProcess(benchmark::State &state) {
+    ProcessWithPeak(state, {"calc", ProjectFile().string(), "--all"});
+}
+
+void OverviewRows(benchmark::State &state) {
+    const fs::path &file = ProjectFile();
+    for (auto _ : state) {
+        auto rows = OverviewOfProject(file, NumberFormat::comma());
+        benchmark::DoNotOptimize(rows.data());
     }
+    state.counters["rooms"] = RoomCount;
+}
+
+void OverviewInProcess(benchmark::State &state) {
+    CommandInProcess(state, {"overview", ProjectFile().string()});
+}
+
+void OverviewProcess(benchmark::State &state) {
+    ProcessWithPeak(state, {"overview", ProjectFile().string()});
 }
 
 } // namespace
@@ -219,5 +268,8 @@ void CalcAllProcess(benchmark::State &state) {
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalcAllInProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalcAllProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OverviewRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(OverviewInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(OverviewProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OverviewCommands.h"
 
 #include <clocale>
 #include <filesystem>
@@ -28,7 +29,8 @@ std::string ProgramFolderOf(const std::string &argv0) {
 void Usage(std::ostream &err) {
     err << "Användning: aurelix-cli [--decimal-separator , | .] KOMMANDO ...\n"
            "  rooms PROJEKT.adi\n"
-           "  calc PROJEKT.adi [--room N | --all]\n"
+           "  calc PROJEKT.adi [--room N | --all] [--json]\n"
+           "  overview PROJEKT.adi\n"
            "  check PROJEKT.adi\n"
            "  export PROJEKT.adi\n"
            "  import PROJEKT.json UT.adi\n"
@@ -79,7 +81,8 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     static const std::map<std::string, Fn> commands = {
         {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
         {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends}};
+        {"ducts", RunDucts},   {"bends", RunBends},
+        {"overview", RunOverview}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
         err << "Okänt kommando: " << args[0] << "\n";

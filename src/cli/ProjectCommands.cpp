@@ -1,6 +1,7 @@
 // rooms, calc, check, export and import: the project file from the command line.
 
 #include "cli/Cli.h"
+#include "cli/OverviewCommands.h"
 #include "cli/ProjectJson.h"
 
 #include "core/InputChecks.h"
@@ -172,13 +173,15 @@ int RunRooms(const std::vector<std::string> &args, Context &ctx) {
 }
 
 int RunCalc(const std::vector<std::string> &args, Context &ctx) {
-    const char *usage = "Användning: aurelix-cli calc PROJEKT.adi [--room N | --all]";
+    const char *usage = "Användning: aurelix-cli calc PROJEKT.adi [--room N | --all] [--json]";
     std::string file;
     std::optional<int> only;
-    bool all = false;
+    bool all = false, json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--all") {
             all = true;
+        } else if (args[i] == "--json") {
+            json = true;
         } else if (args[i] == "--room") {
             int n = 0;
             if (i + 1 >= args.size() || !TryToInteger(args[i + 1], n))
@@ -214,7 +217,10 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
             const TRoomData room = LoadRoomFields(DecodeRoom(project->room(n)), general.System);
             const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
             out.clear();
-            PrintRoomSummary(n, room, res, out);
+            if (json)
+                PrintRoomJson(n, room, res, ctx.fmt, out);
+            else
+                PrintRoomSummary(n, room, res, out);
             ctx.out << out;
             if (!res.calculated || res.error)
                 rc = ExitIncomplete;
