@@ -32,6 +32,8 @@ void Usage(std::ostream &err) {
            "  check PROJEKT.adi\n"
            "  export PROJEKT.adi\n"
            "  import PROJEKT.json UT.adi\n"
+           "  report PROJEKT.adi [--room N | --all] -o UT.pdf [--text-height 8..12]\n"
+           "         [--line-spacing 10..20]\n"
            "  catalogue dump FIL\n"
            "  catalogue build SLAG FIL.csv UT\n"
            "  ducts [--length L] [--unlined] [--program-folder MAPP]\n"
@@ -79,7 +81,7 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     static const std::map<std::string, Fn> commands = {
         {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
         {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends}};
+        {"ducts", RunDucts},   {"bends", RunBends},             {"report", RunReport}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
         err << "Okänt kommando: " << args[0] << "\n";

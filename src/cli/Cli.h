@@ -36,6 +36,9 @@ int RunCheck(const std::vector<std::string> &args, Context &ctx);
 int RunExport(const std::vector<std::string> &args, Context &ctx);
 int RunImport(const std::vector<std::string> &args, Context &ctx);
 
+// The room report as a PDF file (report).
+int RunReport(const std::vector<std::string> &args, Context &ctx);
+
 // Catalogues (catalogue dump/build, ducts, bends).
 int RunCatalogue(const std::vector<std::string> &args, Context &ctx);
 int RunDucts(const std::vector<std::string> &args, Context &ctx);
