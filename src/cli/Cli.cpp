@@ -79,9 +79,9 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
     using Fn = int (*)(const std::vector<std::string> &, Context &);
     static const std::map<std::string, Fn> commands = {
-        {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
-        {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends},             {"report", RunReport}};
+        {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
+        {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
+        {"ducts", RunDucts},   {"bends", RunBends},   {"report", RunReport}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
         err << "Okänt kommando: " << args[0] << "\n";

@@ -49,16 +49,33 @@ void BandHeading(PageFrame &f) {
     f.down();
 }
 
-void RoomSection(PageFrame &f, const TRoomData &r, int system) {
+// Every line is tested against the page end, not only the component rows: with a large
+// text and a wide spacing the fixed lines alone fill more than a page, and lines drawn past
+// its end would be lost. Below the band heading a new page repeats the heading.
+void Check(PageFrame &f, bool heading) {
+    if (!f.reached(3))
+        return;
+    f.newPage();
     f.down(2);
+    if (heading)
+        BandHeading(f);
+}
+
+void Next(PageFrame &f, int lines, bool heading = true) {
+    f.down(lines);
+    Check(f, heading);
+}
+
+void RoomSection(PageFrame &f, const TRoomData &r, int system) {
+    Next(f, 2, false);
     Label(f, "Rumsnamn: ", r.RumsNrNamn);
-    f.down();
+    Next(f, 1, false);
     Label(f, "Rumsmått: ", r.Langd + "x" + r.Bredd + "x" + r.Hojd + " (LxBxH)");
-    f.down();
+    Next(f, 1, false);
     Label(f, "Rumstyp :", "<" + RumTypCaption(r.RumTypRadioGroup) + "> " + r.Utrymme);
-    f.down();
+    Next(f, 1, false);
     Label(f, "Absorption: ", "alfa medel = " + r.Absorption + ", " + r.Sabine + " m2 Sabine");
-    f.down();
+    Next(f, 1, false);
     std::string kinds;
     if (r.Tilluftdon)
         kinds = "Tilluftdon";
@@ -66,18 +83,19 @@ void RoomSection(PageFrame &f, const TRoomData &r, int system) {
         kinds += (kinds.empty() ? "" : ", ") + std::string("Frånluftdon");
     Label(f, "Rummet har:", kinds);
     f.print(5, "Beräkning avser:  " + Selected(SystemCaptions, system));
-    f.down();
+    Next(f, 1, false);
     Label(f, "Max ljudtrycksnivå:",
           r.MaxLjudLevel + " " + FilterText(r.Filter) + ", på avstånd " + r.Distans + " dm");
-    f.down();
+    Next(f, 1, false);
     Label(f, "Antal don:", r.AntalDon + " st, placeringskod " + r.Q);
 }
 
 void GeneralSection(PageFrame &f, const TGeneralData &g) {
+    Check(f, true);
     f.printBold(1, "ALLMÄNNA INDATA");
-    f.down();
+    Next(f, 1);
     f.print(1, "Ljudnivå från kanal till rum = " + g.LjudKanalSystem + " dB");
-    f.down(2);
+    Next(f, 2);
     f.printBold(1, "AGGREGATDATA");
     f.print(2, "Redovisning enligt: " + Selected(FanKindCaptions, g.FanRadioGroup));
     // Blanks after the labels cannot line the values up in a proportional font; the
@@ -88,45 +106,40 @@ void GeneralSection(PageFrame &f, const TGeneralData &g) {
                                                           {"Tryck: ", g.Tryck + " Pa"},
                                                           {"LwTot: ", g.LwTot + " dB"}};
     for (const auto &[label, value] : lines) {
-        f.down();
+        Next(f, 1);
         Label(f, label, value);
     }
-    f.down();
+    Next(f, 1);
     f.print(1, "Lw per oktavbandsnivå dB");
     BandValues(f, [&](int b) { return g.FlaktDataGrid[static_cast<size_t>(b)]; });
 }
 
 void TerminalSection(PageFrame &f, const TRoomData &r) {
-    f.down(2);
+    Next(f, 2);
     f.printBold(1, "DONUPPGIFTER");
-    f.down();
+    Next(f, 1);
     if (r.DonFabrikat.empty() && r.DonTypStorlek.empty())
         f.print(1, "Fabrikat ej angivet");
     else
         f.print(1, Joined(r.DonFabrikat, "Typ " + r.DonTypStorlek));
-    f.down();
+    Next(f, 1);
     f.print(1, "Lw = " + r.DonLw + " dB(A), flöde = " + r.DonFlode + " l/s, " + r.DonStrypn +
                    " Pa, " + "(" + r.DonMinPa + "-" + r.DonMaxPa + " Pa)");
-    f.down();
+    Next(f, 1);
     f.print(1, "Ljuddämpning dB:");
     BandValues(f, [&](int b) { return r.KorrDampn[static_cast<size_t>(b)]; });
-    f.down();
+    Next(f, 1);
     f.print(1, "Korrektion för annat än dB(A):");
     BandValues(f, [&](int b) { return r.KorrFaktor[static_cast<size_t>(b)]; });
 }
 
 void ComponentSection(PageFrame &f, const TextGrid &list) {
-    f.down(2);
+    Next(f, 2);
     f.printBold(1, "ÖVRIGT LJUDDÄMPANDE MATERIAL");
     for (int row = 2; row < list.rowCount(); ++row) {
         if (list.cell(1, row).empty())
             continue;
-        f.down();
-        if (f.reached(3)) {
-            f.newPage();
-            f.down(2);
-            BandHeading(f);
-        }
+        Next(f, 1);
         f.print(1, Joined(list.cell(0, row), list.cell(1, row)));
         BandValues(f, [&](int b) { return list.cell(2 + b, row); });
     }
@@ -178,7 +191,7 @@ bool PrintRoom(PageFrame &f, const std::string &projectPath, const RoomReportPag
     f.printHeader(
         ReportHeader{"Anläggning: ", g.Anl1, g.Anl2, g.Signatur, g.Datum, g.RevDatum, projectPath});
     RoomSection(f, page.room, g.System);
-    f.down(2);
+    Next(f, 2, false);
     BandHeading(f);
     GeneralSection(f, g);
     TerminalSection(f, page.room);

@@ -202,6 +202,33 @@ TEST(RoomReport, LongAttenuationListContinuesUnderARepeatedHeading) {
         EXPECT_LT(d.y, H - 3 * L) << d.text;
 }
 
+// With a large text and a wide spacing the fixed lines alone fill more than a page: every
+// line keeps to the page, and the pages are labelled in order.
+TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
+    TRoomData room = support::FilledExampleRoom("4 Matsal");
+    for (int r = 0; r < DampningsRows; ++r)
+        room.DampningsGrid[static_cast<size_t>(r)] = {
+            "D", "LD " + std::to_string(r + 1), "1", "1", "1", "1", "1", "1", "1", "1"};
+    TGeneralData general = support::ExampleGeneral();
+    general.Anl2 = "Aggregat 2";
+    for (int height = MinTextHeight; height <= MaxTextHeight; ++height)
+        for (int spacing : {MinLineSpacing, 15, MaxLineSpacing}) {
+            SCOPED_TRACE(testing::Message() << height << " pt, spacing " << spacing);
+            RecordingCanvas canvas;
+            const PageFrame frame(canvas, PrintSettings{height, spacing});
+            const int l = frame.lineStep(), H = canvas.geometry().heightPx;
+            Print(canvas, {Page(4, room, general)}, PrintSettings{height, spacing});
+            for (const auto &d : canvas.drawn) {
+                EXPECT_GE(d.y, l) << d.text;
+                EXPECT_LT(d.y, H - 3 * l) << d.text;
+            }
+            for (int p = 1; p <= canvas.pages; ++p)
+                EXPECT_EQ(Find(canvas, "sida 4:" + std::to_string(p)).page, p);
+            EXPECT_TRUE(canvas.find("D, LD 50"));
+            EXPECT_EQ(AllOf(canvas, "Erforderlig dämpning dB").size(), 2u);
+        }
+}
+
 // At spacing 1.0 (L = 94) a room with a few components keeps its results on page 1; from
 // the component count at which the section would start within 17 lines of the page end,
 // it moves to page 2 with only the page label above it.
