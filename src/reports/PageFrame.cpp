@@ -2,6 +2,7 @@
 
 #include "core/Decibel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace aurelix::reports {
@@ -85,17 +86,25 @@ void PageFrame::newPage() {
     printPageLabel();
 }
 
-void PageFrame::print(int column, std::string_view text) {
-    if (!text.empty())
-        canvas_.text(x(column), y_, text);
+int PageFrame::print(int column, std::string_view text) {
+    if (text.empty())
+        return x(column);
+    canvas_.text(x(column), y_, text);
+    return x(column) + canvas_.textWidth(text);
 }
 
-void PageFrame::printBold(int column, std::string_view text) {
+int PageFrame::printBold(int column, std::string_view text) {
     Font bold = font_;
     bold.bold = true;
     canvas_.setFont(bold);
-    print(column, text);
+    const int end = print(column, text);
     canvas_.setFont(font_);
+    return end;
+}
+
+void PageFrame::printAfter(int column, int after, std::string_view text) {
+    if (!text.empty())
+        canvas_.text(std::max(x(column), after + canvas_.textWidth(" ")), y_, text);
 }
 
 void PageFrame::printUnder(int column, std::string_view heading, std::string_view value) {

@@ -84,9 +84,12 @@ class PageFrame {
     // A new page of the same report: page + 1, y = L, its label at y.
     void newPage();
 
-    void print(int column, std::string_view text);
-    // Section titles.
-    void printBold(int column, std::string_view text);
+    // Both return the x where the printed text ends.
+    int print(int column, std::string_view text);
+    int printBold(int column, std::string_view text); // section titles
+    // At the column, or a blank's width after `after` when a text before it on the line
+    // reaches that far (a long label at a large text height), so texts never overprint.
+    void printAfter(int column, int after, std::string_view text);
     // `value` right-aligned with the right edge of `heading` printed at the column.
     void printUnder(int column, std::string_view heading, std::string_view value);
 

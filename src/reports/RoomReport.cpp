@@ -28,8 +28,7 @@ std::string Joined(const std::string &maker, const std::string &type) {
 }
 
 void Label(PageFrame &f, const char *label, const std::string &value) {
-    f.print(1, label);
-    f.print(2, value);
+    f.printAfter(2, f.print(1, label), value);
 }
 
 // The eight values of a row under the band heading.
@@ -96,8 +95,8 @@ void GeneralSection(PageFrame &f, const TGeneralData &g) {
     Next(f, 1);
     f.print(1, "Ljudnivå från kanal till rum = " + g.LjudKanalSystem + " dB");
     Next(f, 2);
-    f.printBold(1, "AGGREGATDATA");
-    f.print(2, "Redovisning enligt: " + Selected(FanKindCaptions, g.FanRadioGroup));
+    f.printAfter(2, f.printBold(1, "AGGREGATDATA"),
+                 "Redovisning enligt: " + Selected(FanKindCaptions, g.FanRadioGroup));
     // Blanks after the labels cannot line the values up in a proportional font; the
     // values go to column 2 like every other label's.
     const std::pair<const char *, std::string> lines[] = {{"Fabrikat: ", g.Fabrikat},

@@ -78,7 +78,9 @@ TEST(RoomReport, OneRoomPrintsItsSectionsLineByLine) {
         SCOPED_TRACE(l.label);
         EXPECT_EQ(Find(canvas, l.label).x, 331);
         EXPECT_EQ(Find(canvas, l.label).y, l.line * L);
-        EXPECT_EQ(Find(canvas, l.value).x, 1110);
+        // The recording metric makes "Max ljudtrycksnivå:" (19 characters) reach past
+        // column 2: its value follows a blank after it.
+        EXPECT_EQ(Find(canvas, l.value).x, l.line == 13 ? 331 + 791 + 41 : 1110);
         EXPECT_EQ(Find(canvas, l.value).y, l.line * L);
     }
     const struct {
@@ -225,6 +227,12 @@ TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
             for (int p = 1; p <= canvas.pages; ++p)
                 EXPECT_EQ(Find(canvas, "sida 4:" + std::to_string(p)).page, p);
             EXPECT_TRUE(canvas.find("D, LD 50"));
+            // A long label pushes its value to the right rather than under it.
+            const DrawnText &label = Find(canvas, "Max ljudtrycksnivå:");
+            canvas.setFont(label.font);
+            EXPECT_EQ(Find(canvas, "35 dB(A), på avstånd 15 dm").x,
+                      std::max(frame.x(2), label.x + canvas.textWidth("Max ljudtrycksnivå:") +
+                                               canvas.textWidth(" ")));
             EXPECT_EQ(AllOf(canvas, "Erforderlig dämpning dB").size(), 2u);
         }
 }
