@@ -1,8 +1,14 @@
 #include "cli/Cli.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <clocale>
 #include <filesystem>
 #include <map>
+
+extern char **environ;
 
 namespace aurelix::cli {
 
@@ -77,11 +83,10 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitOk;
     }
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
-    using Fn = int (*)(const std::vector<std::string> &, Context &);
-    static const std::map<std::string, Fn> commands = {
+    const std::map<std::string, Command> commands = {
         {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
         {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends},   {"report", RunReport}};
+        {"ducts", RunDucts},   {"bends", RunBends},   {"report", ReportCommand}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
         err << "Okänt kommando: " << args[0] << "\n";
@@ -90,6 +95,31 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     return it->second(rest, ctx);
+}
+
+Command ReportCommand = RunReportProgram;
+
+int RunReportProgram(const std::vector<std::string> &args, Context &ctx) {
+    const std::string program =
+        (std::filesystem::path(ctx.programFolder) / "aurelix-report").string();
+    std::vector<std::string> argv = {program, "--decimal-separator",
+                                     std::string(1, ctx.fmt.decimalSeparator), "report"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> cargv;
+    for (auto &a : argv)
+        cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    ctx.out.flush();
+    ctx.err.flush();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, cargv.data(), environ) != 0) {
+        ctx.err << "Kan inte starta " << program << "\n";
+        return ExitUsage;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : ExitUsage;
 }
 
 } // namespace aurelix::cli

@@ -1,5 +1,6 @@
 // report: the room report of a project as a PDF file, drawn by the same code as the
-// window's "&Print". Needs no display: Qt runs on its offscreen platform.
+// window's "&Print". Needs no display: Qt runs on its offscreen platform. Built into the
+// program aurelix-report, which aurelix-cli report starts.
 
 #include "cli/Cli.h"
 #include "cli/ProjectReader.h"
@@ -113,7 +114,7 @@ std::string Joined(const std::vector<std::string> &names) {
 
 } // namespace
 
-int RunReport(const std::vector<std::string> &args, Context &ctx) {
+int RunReportHere(const std::vector<std::string> &args, Context &ctx) {
     const auto options = Parse(args, ctx);
     if (!options)
         return ExitUsage;

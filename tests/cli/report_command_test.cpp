@@ -46,6 +46,7 @@ int Pages(const std::string &pdf) {
 class ReportCommand : public testing::Test {
   protected:
     void SetUp() override {
+        cli::ReportCommand = cli::RunReportHere;
         std::vector<TRoomData> rooms;
         for (const char *name : {"1 A", "2 B", "3 C"})
             rooms.push_back(support::FilledExampleRoom(name));
