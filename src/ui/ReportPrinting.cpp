@@ -26,4 +26,17 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw) {
     return preview.exec() == QDialog::Accepted;
 }
 
+std::optional<reports::RoomReportOutcome>
+PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
+                          const std::vector<int> &rooms, const reports::RoomLoader &load) {
+    reports::RoomReportOutcome outcome;
+    const bool printed = PrintReportWithDialog(parent, [&](reports::Canvas &canvas) {
+        outcome = reports::PrintRoomReport(canvas, job, rooms, load);
+        return outcome.printed;
+    });
+    if (!printed)
+        return std::nullopt;
+    return outcome;
+}
+
 } // namespace aurelix::ui
