@@ -113,8 +113,7 @@ void PageFrame::printUnder(int column, std::string_view heading, std::string_vie
     canvas_.text(x(column) + canvas_.textWidth(heading) - canvas_.textWidth(value), y_, value);
 }
 
-PageFrame::FittedText PageFrame::fitPath(std::string_view path) {
-    const int room = w_ - x(2);
+PageFrame::FittedText PageFrame::fit(std::string_view path, int room) {
     Font f = font_;
     canvas_.setFont(f);
     while (canvas_.textWidth(path) > room && f.pointSize > MinPathPointSize) {
@@ -122,7 +121,7 @@ PageFrame::FittedText PageFrame::fitPath(std::string_view path) {
         canvas_.setFont(f);
     }
     FittedText fitted{f.pointSize, std::string(path)};
-    // Still too wide at the smallest size: the middle gives way, so the drive and the
+    // Still too wide at the smallest size: the middle gives way, so a path's start and the
     // project's own name stay readable.
     for (size_t keep = CodePointStarts(path).size() - 1;
          canvas_.textWidth(fitted.text) > room && keep > 0;)
@@ -153,11 +152,14 @@ void PageFrame::printHeader(const ReportHeader &header) {
     }
     down();
     print(1, "Sökväg: ");
-    const FittedText path = fitPath(header.projectPath);
+    printFitted(2, fitPath(header.projectPath));
+}
+
+void PageFrame::printFitted(int column, const FittedText &text) {
     Font f = font_;
-    f.pointSize = path.pointSize;
+    f.pointSize = text.pointSize;
     canvas_.setFont(f);
-    print(2, path.text);
+    print(column, text.text);
     canvas_.setFont(font_);
 }
 

@@ -93,14 +93,17 @@ class PageFrame {
     // `value` right-aligned with the right edge of `heading` printed at the column.
     void printUnder(int column, std::string_view heading, std::string_view value);
 
-    // The path at the largest size from the text height down (12 to 10, 11 to 9, 10 to 8,
-    // 9 to 7, 8 to 6, other sizes to 6) at which it fits from column 2 to the right edge;
-    // still too wide at 6 points, it is shortened in the middle with "…".
+    // A text at the largest size from the text height down (12 to 10, 11 to 9, 10 to 8,
+    // 9 to 7, 8 to 6, other sizes to 6) at which it is at most `room` pixels wide; still too
+    // wide at 6 points, it is shortened in the middle with "…".
     struct FittedText {
         int pointSize = 0;
         std::string text;
     };
-    FittedText fitPath(std::string_view path);
+    FittedText fit(std::string_view text, int room);
+    // The path fitted from column 2 to the right edge.
+    FittedText fitPath(std::string_view path) { return fit(path, w_ - x(2)); }
+    void printFitted(int column, const FittedText &text);
 
   private:
     Canvas &canvas_;

@@ -5,6 +5,7 @@
 #include "core/RoomAcoustics.h"
 #include "core/RoomCalc.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,6 +36,18 @@ void Label(PageFrame &f, const char *label, const std::string &value) {
 template <typename Cell> void BandValues(PageFrame &f, Cell cell) {
     for (int b = 0; b < BandCount; ++b)
         f.printUnder(FirstBandColumn + b, Bands[static_cast<size_t>(b)], cell(b));
+}
+
+// A band row: the name in column 1 and the values under the bands. A long name (a
+// component's maker and type, a result row at a large text height) is fitted into the space
+// before the first value instead of running into it.
+template <typename Cell> void BandRow(PageFrame &f, const std::string &name, Cell cell) {
+    Canvas &c = f.canvas();
+    const std::string first = cell(0);
+    const int firstValue =
+        f.x(FirstBandColumn) + std::min(0, c.textWidth(Bands[0]) - c.textWidth(first));
+    f.printFitted(1, f.fit(name, firstValue - f.x(1) - c.textWidth("  ")));
+    BandValues(f, cell);
 }
 
 // "Aktivitet" and the bands, "Hz" under each; y ends one line below the "Hz" line.
@@ -109,8 +122,8 @@ void GeneralSection(PageFrame &f, const TGeneralData &g) {
         Label(f, label, value);
     }
     Next(f, 1);
-    f.print(1, "Lw per oktavbandsnivå dB");
-    BandValues(f, [&](int b) { return g.FlaktDataGrid[static_cast<size_t>(b)]; });
+    BandRow(f, "Lw per oktavbandsnivå dB",
+            [&](int b) { return g.FlaktDataGrid[static_cast<size_t>(b)]; });
 }
 
 void TerminalSection(PageFrame &f, const TRoomData &r) {
@@ -125,11 +138,11 @@ void TerminalSection(PageFrame &f, const TRoomData &r) {
     f.print(1, "Lw = " + r.DonLw + " dB(A), flöde = " + r.DonFlode + " l/s, " + r.DonStrypn +
                    " Pa, " + "(" + r.DonMinPa + "-" + r.DonMaxPa + " Pa)");
     Next(f, 1);
-    f.print(1, "Ljuddämpning dB:");
-    BandValues(f, [&](int b) { return r.KorrDampn[static_cast<size_t>(b)]; });
+    BandRow(f, "Ljuddämpning dB:", [&](int b) { return r.KorrDampn[static_cast<size_t>(b)]; });
     Next(f, 1);
-    f.print(1, "Korrektion för annat än dB(A):");
-    BandValues(f, [&](int b) { return r.KorrFaktor[static_cast<size_t>(b)]; });
+    BandRow(f, "Korrektion för annat än dB(A):", [&](int b) {
+        return r.KorrFaktor[static_cast<size_t>(b)];
+    });
 }
 
 void ComponentSection(PageFrame &f, const TextGrid &list) {
@@ -139,8 +152,8 @@ void ComponentSection(PageFrame &f, const TextGrid &list) {
         if (list.cell(1, row).empty())
             continue;
         Next(f, 1);
-        f.print(1, Joined(list.cell(0, row), list.cell(1, row)));
-        BandValues(f, [&](int b) { return list.cell(2 + b, row); });
+        BandRow(f, Joined(list.cell(0, row), list.cell(1, row)),
+                [&](int b) { return list.cell(2 + b, row); });
     }
 }
 
@@ -162,8 +175,7 @@ void ResultSection(PageFrame &f, const RoomReportPage &page) {
     const TextGrid &grid = page.sammanResultatGrid;
     for (int row = 1; row < grid.rowCount(); ++row) {
         f.down();
-        f.print(1, grid.cell(0, row));
-        BandValues(f, [&](int b) { return grid.cell(2 + b, row); });
+        BandRow(f, grid.cell(0, row), [&](int b) { return grid.cell(2 + b, row); });
     }
 }
 

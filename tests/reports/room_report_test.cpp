@@ -211,6 +211,8 @@ TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
     for (int r = 0; r < DampningsRows; ++r)
         room.DampningsGrid[static_cast<size_t>(r)] = {
             "D", "LD " + std::to_string(r + 1), "1", "1", "1", "1", "1", "1", "1", "1"};
+    room.DampningsGrid[3][0] = "Ljuddämparfabriken i Norden";
+    room.DampningsGrid[3][1] = "Cirkulär ljuddämpare LDC 400-1200 med kulisser";
     TGeneralData general = support::ExampleGeneral();
     general.Anl2 = "Aggregat 2";
     for (int height = MinTextHeight; height <= MaxTextHeight; ++height)
@@ -227,6 +229,17 @@ TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
             for (int p = 1; p <= canvas.pages; ++p)
                 EXPECT_EQ(Find(canvas, "sida 4:" + std::to_string(p)).page, p);
             EXPECT_TRUE(canvas.find("D, LD 50"));
+            const DrawnText *longName = canvas.findStarting("Ljuddämparfabriken i Norden, ");
+            ASSERT_TRUE(longName);
+            EXPECT_LT(longName->font.pointSize, height) << "a long name gives way";
+            // No text runs into the next one on its line.
+            for (const auto &a : canvas.drawn)
+                for (const auto &b : canvas.drawn)
+                    if (a.page == b.page && a.y == b.y && a.x < b.x) {
+                        canvas.setFont(a.font);
+                        EXPECT_LT(a.x + canvas.textWidth(a.text), b.x)
+                            << a.text << " | " << b.text;
+                    }
             // A long label pushes its value to the right rather than under it.
             const DrawnText &label = Find(canvas, "Max ljudtrycksnivå:");
             canvas.setFont(label.font);
