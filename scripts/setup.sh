@@ -3,7 +3,7 @@
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
           qt6-translations-l10n libgtest-dev libgmock-dev googletest libbenchmark-dev
-          nlohmann-json3-dev xvfb xauth libgl1-mesa-dev)
+          nlohmann-json3-dev xvfb xauth libgl1-mesa-dev fonts-liberation)
 
 install_missing() {
     local missing=() pkg

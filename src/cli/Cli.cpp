@@ -1,9 +1,15 @@
 #include "cli/Cli.h"
 #include "cli/OverviewCommands.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <clocale>
 #include <filesystem>
 #include <map>
+
+extern char **environ;
 
 namespace aurelix::cli {
 
@@ -34,6 +40,8 @@ void Usage(std::ostream &err) {
            "  check PROJEKT.adi\n"
            "  export PROJEKT.adi\n"
            "  import PROJEKT.json UT.adi\n"
+           "  report PROJEKT.adi [--room N | --all] -o UT.pdf [--text-height 8..12]\n"
+           "         [--line-spacing 10..20]\n"
            "  catalogue dump FIL\n"
            "  catalogue build SLAG FIL.csv UT\n"
            "  ducts [--length L] [--unlined] [--program-folder MAPP]\n"
@@ -77,11 +85,10 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitOk;
     }
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
-    using Fn = int (*)(const std::vector<std::string> &, Context &);
-    static const std::map<std::string, Fn> commands = {
-        {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
-        {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends},
+    const std::map<std::string, Command> commands = {
+        {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
+        {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
+        {"ducts", RunDucts},   {"bends", RunBends},   {"report", ReportCommand},
         {"overview", RunOverview}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
@@ -91,6 +98,31 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     return it->second(rest, ctx);
+}
+
+Command ReportCommand = RunReportProgram;
+
+int RunReportProgram(const std::vector<std::string> &args, Context &ctx) {
+    const std::string program =
+        (std::filesystem::path(ctx.programFolder) / "aurelix-report").string();
+    std::vector<std::string> argv = {program, "--decimal-separator",
+                                     std::string(1, ctx.fmt.decimalSeparator), "report"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> cargv;
+    for (auto &a : argv)
+        cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    ctx.out.flush();
+    ctx.err.flush();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, cargv.data(), environ) != 0) {
+        ctx.err << "Kan inte starta " << program << "\n";
+        return ExitUsage;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : ExitUsage;
 }
 
 } // namespace aurelix::cli

@@ -36,6 +36,14 @@ int RunCheck(const std::vector<std::string> &args, Context &ctx);
 int RunExport(const std::vector<std::string> &args, Context &ctx);
 int RunImport(const std::vector<std::string> &args, Context &ctx);
 
+// The room report as a PDF file (report). aurelix-cli starts the program aurelix-report
+// beside it for this (RunReportProgram), so that no other command loads Qt; aurelix-report,
+// and tests, set ReportCommand to RunReportHere (library aurelix_cli_report).
+using Command = int (*)(const std::vector<std::string> &args, Context &ctx);
+extern Command ReportCommand;
+int RunReportProgram(const std::vector<std::string> &args, Context &ctx);
+int RunReportHere(const std::vector<std::string> &args, Context &ctx);
+
 // Catalogues (catalogue dump/build, ducts, bends).
 int RunCatalogue(const std::vector<std::string> &args, Context &ctx);
 int RunDucts(const std::vector<std::string> &args, Context &ctx);

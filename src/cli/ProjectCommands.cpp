@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/OverviewCommands.h"
 #include "cli/ProjectJson.h"
+#include "cli/ProjectReader.h"
 
 #include "core/InputChecks.h"
 #include "core/RoomLoad.h"
@@ -50,76 +51,6 @@ void GridLine(std::string &out, std::string_view tag, const TextGrid &grid, int 
     line << grid.cell(0, row);
     for (int c = 2; c < SummaryColumnCount; ++c)
         line << grid.cell(c, row);
-}
-
-int UsageError(Context &ctx, const std::string &message) {
-    ctx.err << message << "\n";
-    return ExitUsage;
-}
-
-// The version rule of record 0: the file is refused unless Version is the program's major
-// version as a whole number.
-void CheckVersion(const std::string &version) {
-    const auto v = ParseVersion(version);
-    if (!v)
-        throw FileError(BadVersionMessage(version));
-    if (*v != ProgramMajorVersion())
-        throw FileError(VersionRefusalMessage(*v));
-}
-
-// Reads a project front to back through one open file, one record at a time, so a command
-// that visits every room holds only the room it works on. The constructor checks the shape
-// and the version and throws FileError with the user's message.
-class ProjectReader {
-  public:
-    explicit ProjectReader(const std::string &file) : file_(file) {
-        if (auto problem = projectfile::CheckShape(file))
-            throw FileError(*problem);
-        records_ = projectfile::RecordCount(file);
-        in_.open(file, std::ios::binary);
-        if (!in_)
-            throw FileError("Kan inte öppna filen " + file);
-        next(0);
-        general_ = DecodeGeneral(buffer_);
-        CheckVersion(general_.Version);
-    }
-
-    const TGeneralData &general() const { return general_; }
-    size_t roomCount() const { return records_ - 1; }
-
-    // Room n (1 .. roomCount()) in the record buffer.
-    const RecordBytes &room(size_t n) {
-        next(n);
-        return buffer_;
-    }
-
-  private:
-    void next(size_t index) {
-        if (index != position_)
-            in_.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));
-        in_.read(reinterpret_cast<char *>(buffer_.data()), ProjectRecordSize);
-        if (in_.gcount() != static_cast<std::streamsize>(ProjectRecordSize))
-            throw FileError("Kan inte läsa post " + std::to_string(index) + " i filen " + file_ +
-                            " (läsning efter filens slut).");
-        position_ = index + 1;
-    }
-
-    std::string file_;
-    std::ifstream in_;
-    size_t records_ = 0;
-    size_t position_ = 0;
-    RecordBytes buffer_{};
-    TGeneralData general_;
-};
-
-// Opens the project or says why not.
-std::optional<ProjectReader> Open(const std::string &file, Context &ctx) {
-    try {
-        return std::optional<ProjectReader>(std::in_place, file);
-    } catch (const std::exception &e) {
-        ctx.err << e.what() << "\n";
-    }
-    return std::nullopt;
 }
 
 void PrintRoomSummary(size_t number, const TRoomData &room, const RoomSummaryResult &res,
@@ -237,39 +168,27 @@ int RunCheck(const std::vector<std::string> &args, Context &ctx) {
     auto project = Open(args[0], ctx);
     if (!project)
         return ExitUsage;
-    // "Sök fel": the general data first, then the rooms in order up to the first incomplete.
     const TGeneralData general = LoadGeneralFields(project->general(), ctx.fmt);
-    std::string out;
-    const auto missingGeneral = MissingGeneralInputs(general);
-    if (!missingGeneral.empty()) {
-        {
-            Line line(out, "general");
-            for (const auto &name : missingGeneral)
-                line << name;
-        }
-        ctx.out << out;
-        return ExitIncomplete;
-    }
+    std::optional<Finding> finding;
     try {
-        for (size_t n = 1; n <= project->roomCount(); ++n) {
-            const auto missing =
-                MissingRoomInputs(LoadRoomFields(DecodeRoom(project->room(n)), general.System));
-            if (!missing.empty()) {
-                {
-                    Line line(out, "room");
-                    line << std::to_string(n);
-                    for (const auto &name : missing)
-                        line << name;
-                }
-                ctx.out << out;
-                return ExitIncomplete;
-            }
-        }
+        finding = SoekFel(*project, general, 1, project->roomCount());
     } catch (const FileError &e) {
         return UsageError(ctx, e.what());
     }
-    ctx.out << "ok\n";
-    return ExitOk;
+    if (!finding) {
+        ctx.out << "ok\n";
+        return ExitOk;
+    }
+    std::string out;
+    {
+        Line line(out, finding->room == 0 ? "general" : "room");
+        if (finding->room != 0)
+            line << std::to_string(finding->room);
+        for (const auto &name : finding->missing)
+            line << name;
+    }
+    ctx.out << out;
+    return ExitIncomplete;
 }
 
 int RunExport(const std::vector<std::string> &args, Context &ctx) {

@@ -5,8 +5,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -87,6 +89,81 @@ void WriteProject(const fs::path &file, const TGeneralData &general,
     for (size_t i = 0; i < rooms.size(); ++i)
         EncodeRoom(rooms[i], records[i + 1]);
     projectfile::WriteAllAtomic(file, records);
+}
+
+namespace {
+
+// Decimal texts carry a comma; run with --decimal-separator , so they convert.
+std::string Dec(std::mt19937 &rng, int lo, int hi, int decimals) {
+    std::uniform_int_distribution<int> d(lo, hi);
+    const int v = d(rng);
+    if (!decimals)
+        return std::to_string(v);
+    std::uniform_int_distribution<int> f(0, 9);
+    return std::to_string(v) + "," + std::to_string(f(rng));
+}
+
+TRoomData VariedRoom(std::mt19937 &rng, int n, bool incomplete) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char *const names[] = {"Kontor", "Konferens", "Korridor", "Pentry",   "Grupprum",
+                                        "Förråd", "Kopiering", "Vilrum",   "Reception"};
+    TRoomData r;
+    r.RumsNrNamn = std::to_string(100 + n) + " " + names[n % 9];
+    r.Utrymme = names[(n + 3) % 9];
+    r.Tilluftdon = true;
+    r.Franluftdon = pick(0, 1) == 1;
+    r.RumTypRadioGroup = pick(1, 6);
+    r.Filter = pick(0, 9) < 7 ? 0 : pick(1, 2);
+    r.Langd = Dec(rng, 2, 20, 1);
+    r.Bredd = Dec(rng, 2, 10, 1);
+    r.Hojd = Dec(rng, 2, 4, 1);
+    r.Absorption = "0,15";
+    r.Sabine = std::to_string(pick(4, 60));
+    r.MaxLjudLevel = std::to_string(30 + 5 * pick(0, 3));
+    r.Distans = std::to_string(5 * pick(2, 6));
+    r.AntalDon = std::to_string(pick(1, 6));
+    static const char *const qs[] = {"1", "2", "4", "8"};
+    r.Q = qs[pick(0, 3)];
+    r.DonLw = std::to_string(pick(15, 28));
+    r.DonFlode = Dec(rng, 10, 120, pick(0, 1));
+    r.DonStrypn = std::to_string(pick(20, 80));
+    r.DonMinPa = "20";
+    r.DonMaxPa = "100";
+    r.DonFabrikat = "Donteknik";
+    r.DonTypStorlek = "TKD-" + std::to_string(100 + 25 * pick(0, 6));
+    for (int b = 0; b < 8; ++b) {
+        r.KorrDampn[b] = std::to_string(std::max(0, 14 - 2 * b - pick(0, 3)));
+        r.KorrFaktor[b] = std::to_string(5 - 3 * b + pick(-2, 2));
+    }
+    const int components = pick(0, 12);
+    for (int c = 0; c < components; ++c) {
+        auto &row = r.DampningsGrid[c];
+        row[0] = c % 3 == 0 ? "Dämpteknik" : "";
+        row[1] = c % 3 == 0 ? "LDR 160-900" : (c % 3 == 1 ? "Kanal isol 3m" : "Böj 90°");
+        for (int b = 0; b < 8; ++b)
+            row[2 + b] = Dec(rng, 0, 6 + 4 * b, c % 4 == 0);
+    }
+    if (incomplete && n % 97 == 0)
+        r.Q = "";
+    return r;
+}
+
+} // namespace
+
+void WriteVariedProject(const fs::path &file, int roomCount, unsigned seed, bool incomplete) {
+    std::mt19937 rng(seed);
+    TGeneralData g;
+    g.Version = "1";
+    g.System = 0;
+    g.FanRadioGroup = 0;
+    g.LjudKanalSystem = "22";
+    g.Luftflow = "2,4";
+    g.LwTot = "95";
+    g.FlaktDataGrid = {"84", "86", "85", "82", "79", "75", "70", "64"};
+    std::vector<TRoomData> rooms;
+    for (int n = 1; n <= roomCount; ++n)
+        rooms.push_back(VariedRoom(rng, n, incomplete));
+    WriteProject(file, g, rooms);
 }
 
 std::vector<std::string> RoomNames(const fs::path &file) {

@@ -49,6 +49,12 @@ TRoomData FilledExampleRoom(const std::string &name);
 void WriteProject(const std::filesystem::path &file, const TGeneralData &general,
                   const std::vector<TRoomData> &rooms);
 
+// A project of `rooms` varied rooms (sizes, filters, terminals, 0 to 12 components; fixed
+// by `seed`) under a supply fan, decimal texts with a comma. With `incomplete` every 97th
+// room lacks its Q, so a run also takes the check's early way out.
+void WriteVariedProject(const std::filesystem::path &file, int rooms, unsigned seed,
+                        bool incomplete);
+
 // The room names of a project file in record order.
 std::vector<std::string> RoomNames(const std::filesystem::path &file);
 

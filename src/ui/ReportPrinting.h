@@ -1,0 +1,26 @@
+#pragma once
+// "&Print" for any report: the print dialog (a printer, or "print to file" as PDF), then
+// the pages in a preview from which they are printed.
+
+#include "reports/RoomReport.h"
+#include "ui/ReportPdf.h"
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace aurelix::ui {
+
+// False when the user cancelled the print dialog or closed the preview without printing;
+// nothing is printed then. `draw` may run more than once (the preview redraws).
+bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw);
+
+// The room report through the same dialogs: the outcome of the run that was printed (which
+// rooms had no result), nothing when the user cancelled. `load` brings each room into the
+// window and runs its summary; the preview may ask for the rooms more than once.
+std::optional<reports::RoomReportOutcome>
+PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
+                          const std::vector<int> &rooms, const reports::RoomLoader &load);
+
+} // namespace aurelix::ui
