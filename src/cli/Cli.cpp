@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/AuxCommands.h"
 
 #include <clocale>
 #include <filesystem>
@@ -26,8 +27,9 @@ std::string ProgramFolderOf(const std::string &argv0) {
 }
 
 void Usage(std::ostream &err) {
-    err << "Användning: aurelix-cli [--decimal-separator , | .] KOMMANDO ...\n"
-           "  rooms PROJEKT.adi\n"
+    err << "Användning: aurelix-cli [--decimal-separator , | .] KOMMANDO ...\n";
+    AuxUsage(err);
+    err << "  rooms PROJEKT.adi\n"
            "  calc PROJEKT.adi [--room N | --all]\n"
            "  check PROJEKT.adi\n"
            "  export PROJEKT.adi\n"
@@ -75,6 +77,8 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitOk;
     }
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
+    if (const AuxCommand aux = FindAuxCommand(args[0]))
+        return aux(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
     using Fn = int (*)(const std::vector<std::string> &, Context &);
     static const std::map<std::string, Fn> commands = {
         {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
