@@ -11,7 +11,6 @@
 #include "data/RecordIo.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -127,26 +126,35 @@ bool ParseValues(const std::vector<std::string> &args, const std::vector<std::st
 
 } // namespace
 
-int RunWall(const std::vector<std::string> &args, Context &ctx) {
-    if (args.size() != 1) {
-        ctx.err << "Användning: aurelix-cli wall FIL.tsv\n";
-        return ExitUsage;
-    }
+int CalculateWallFile(const std::string &path, Context &ctx, TextGrid &rwGrid) {
     std::vector<Fields> lines;
-    if (!ReadTsv(args[0], RwColLastBand + 1, lines, ctx))
+    if (!ReadTsv(path, RwColLastBand + 1, lines, ctx))
         return ExitUsage;
-    TextGrid grid = NewRwGrid(static_cast<int>(lines.size()) + 2);
-    WallGrid wall(grid, ctx.fmt);
+    rwGrid = NewRwGrid(static_cast<int>(lines.size()) + 2);
+    WallGrid wall(rwGrid, ctx.fmt);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i) + RwWallRow;
         for (int c = RwColName; c <= RwColLastBand; ++c)
             if (!(row == RwWallRow && c == RwColName)) // the wall row is "Vägg"
-                grid.setCell(c, row, Field(lines[i], c));
+                rwGrid.setCell(c, row, Field(lines[i], c));
     }
     wall.RwGridExit();
     for (int row = RwWallRow; row < wall.resultRow(); ++row)
         wall.OktavTillRw(row);
     const bool result = wall.RwCalcButtonClick();
+    return Finish(wall.marks(), rwGrid, RwWallRow, path, result, ctx);
+}
+
+int RunWall(const std::vector<std::string> &args, Context &ctx) {
+    if (args.size() != 1) {
+        ctx.err << "Användning: aurelix-cli wall FIL.tsv\n";
+        return ExitUsage;
+    }
+    TextGrid grid;
+    const int rc = CalculateWallFile(args[0], ctx, grid);
+    if (rc == ExitUsage)
+        return rc;
+    const WallGrid wall(grid, ctx.fmt);
     for (int row = RwWallRow; row <= wall.resultRow(); ++row)
         PrintRow(grid, row, {}, ctx.out);
     for (int row = RwWallRow; row < wall.resultRow(); ++row)
@@ -157,7 +165,7 @@ int RunWall(const std::vector<std::string> &args, Context &ctx) {
                     label.resize(label.size() - 3);
                 ctx.out << "deviation\t" << row << "\t" << label << "\t" << d.value << "\n";
             }
-    return Finish(wall.marks(), grid, RwWallRow, args[0], result, ctx);
+    return rc;
 }
 
 int RunRwArea(const std::vector<std::string> &args, Context &ctx) {
@@ -234,25 +242,86 @@ int RunRefconv(const std::vector<std::string> &args, Context &ctx) {
     return ExitOk;
 }
 
+int CalculateOutdoorFile(const std::string &path, Context &ctx, TextGrid &avstGrid,
+                         std::array<std::string, 3> &weighted) {
+    std::vector<Fields> lines;
+    if (!ReadTsv(path, AvstGridColumns - 1, lines, ctx))
+        return ExitUsage;
+    avstGrid = NewAvstGrid(static_cast<int>(lines.size()) + 3);
+    OutdoorGrid avst(avstGrid, ctx.fmt);
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t f = 0; f < lines[i].size(); ++f) // the hidden column 3 is not in the file
+            avstGrid.setCell(f < AvstColKorr ? static_cast<int>(f) : static_cast<int>(f) + 1,
+                             static_cast<int>(i) + AvstFirstSourceRow, lines[i][f]);
+    const bool result = avst.AvstCalcButtonClick();
+    weighted = {avst.dBAEdit, avst.dBBEdit, avst.dBCEdit};
+    return Finish(avst.marks(), avstGrid, AvstFirstSourceRow, path, result, ctx);
+}
+
 int RunOutdoor(const std::vector<std::string> &args, Context &ctx) {
     if (args.size() != 1) {
         ctx.err << "Användning: aurelix-cli outdoor FIL.tsv\n";
         return ExitUsage;
     }
-    std::vector<Fields> lines;
-    if (!ReadTsv(args[0], AvstGridColumns - 1, lines, ctx))
-        return ExitUsage;
-    TextGrid grid = NewAvstGrid(static_cast<int>(lines.size()) + 3);
-    OutdoorGrid avst(grid, ctx.fmt);
-    for (size_t i = 0; i < lines.size(); ++i)
-        for (size_t f = 0; f < lines[i].size(); ++f) // the hidden column 3 is not in the file
-            grid.setCell(f < AvstColKorr ? static_cast<int>(f) : static_cast<int>(f) + 1,
-                         static_cast<int>(i) + AvstFirstSourceRow, lines[i][f]);
-    const bool result = avst.AvstCalcButtonClick();
-    for (int row = AvstFirstSourceRow; row <= avst.resultRow(); ++row)
+    TextGrid grid;
+    std::array<std::string, 3> weighted;
+    const int rc = CalculateOutdoorFile(args[0], ctx, grid, weighted);
+    if (rc == ExitUsage)
+        return rc;
+    for (int row = AvstFirstSourceRow; row < grid.rowCount(); ++row)
         PrintRow(grid, row, {AvstColKorr}, ctx.out);
-    ctx.out << avst.dBAEdit << "\t" << avst.dBBEdit << "\t" << avst.dBCEdit << "\n";
-    return Finish(avst.marks(), grid, AvstFirstSourceRow, args[0], result, ctx);
+    ctx.out << weighted[0] << "\t" << weighted[1] << "\t" << weighted[2] << "\n";
+    return rc;
+}
+
+int CalculateAbsorptionFile(const std::string &path, const std::string &dataName,
+                            const std::string &programFolder, Context &ctx, TextGrid &ytGrid,
+                            AbsorptionTotals &totals) {
+    std::vector<Fields> lines;
+    if (!ReadTsv(path, YtGridColumns, lines, ctx))
+        return ExitUsage;
+    // The data file is read only when a line names one of its entries ("#N").
+    std::optional<TextGrid> absorp;
+    ytGrid = NewYtGrid();
+    ytGrid.setRowCount(static_cast<int>(lines.size()) + 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const Fields &f = lines[i];
+        ytGrid.setCell(YtColName, row, Field(f, 0));
+        ytGrid.setCell(YtColArea, row, Field(f, 1));
+        const std::string third = Field(f, 2);
+        if (!(third.size() > 1 && third[0] == '#' && f.size() == 3)) {
+            for (int c = YtColFirstBand; c <= YtColLastBand; ++c)
+                ytGrid.setCell(c, row, Field(f, c));
+            continue;
+        }
+        if (!absorp) {
+            absorp.emplace(YtGridColumns, 1);
+            const auto load = HamtaAbsoptionsData(programFolder, dataName, ctx.fmt, *absorp);
+            if (load.status != AbsorptionLoadStatus::Loaded) {
+                std::string message = load.message;
+                std::replace(message.begin(), message.end(), '\r', '\n');
+                ctx.err << message << "\n";
+                return ExitUsage;
+            }
+        }
+        int entry = 1;
+        while (entry < absorp->rowCount() && absorp->cell(AbsorpColNr, entry) != third.substr(1))
+            ++entry;
+        if (entry == absorp->rowCount()) {
+            ctx.err << path << ", rad " << row << ": post " << third << " finns inte i " << dataName
+                    << "\n";
+            return ExitIncomplete;
+        }
+        if (ytGrid.cell(YtColName, row).empty())
+            ytGrid.setCell(YtColName, row, absorp->cell(0, entry));
+        for (int c = YtColFirstBand; c <= YtColLastBand; ++c)
+            ytGrid.setCell(c, row, absorp->cell(c, entry));
+    }
+    SurfaceTable yt(ytGrid, ctx.fmt);
+    const bool result = yt.CalcSabineClick(YtColName, 1);
+    totals = {yt.M2Sabine, yt.bandTotals};
+    return Finish(yt.marks(), ytGrid, 1, path, result, ctx);
 }
 
 int RunAbsorption(const std::vector<std::string> &args, Context &ctx) {
@@ -266,68 +335,16 @@ int RunAbsorption(const std::vector<std::string> &args, Context &ctx) {
                    " (post N i absorptionsdatafilen NAMN.aab, normalt Standard)\n";
         return ExitUsage;
     }
-    const std::string path = positional[0];
-    std::vector<Fields> lines;
-    if (!ReadTsv(path, YtGridColumns, lines, ctx))
-        return ExitUsage;
-
-    // The data file is read only when a line names one of its entries.
-    std::optional<TextGrid> absorp;
-    auto entryRow = [&](const std::string &ref, int &row) -> int {
-        if (!absorp) {
-            absorp.emplace(YtGridColumns, 1);
-            const std::string folder =
-                v.count("--program-folder") ? v["--program-folder"] : ctx.programFolder;
-            const std::string name = v.count("--data") ? v["--data"] : "Standard";
-            const auto load = HamtaAbsoptionsData(folder, name, ctx.fmt, *absorp);
-            if (load.status != AbsorptionLoadStatus::Loaded) {
-                std::string message = load.message;
-                std::replace(message.begin(), message.end(), '\r', '\n');
-                ctx.err << message << "\n";
-                return ExitUsage;
-            }
-        }
-        for (int r = 1; r < absorp->rowCount(); ++r)
-            if (absorp->cell(AbsorpColNr, r) == ref.substr(1)) {
-                row = r;
-                return ExitOk;
-            }
-        return ExitIncomplete;
-    };
-
-    TextGrid grid = NewYtGrid();
-    grid.setRowCount(static_cast<int>(lines.size()) + 1);
-    SurfaceTable yt(grid, ctx.fmt);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const Fields &f = lines[i];
-        grid.setCell(YtColName, row, Field(f, 0));
-        grid.setCell(YtColArea, row, Field(f, 1));
-        const std::string third = Field(f, 2);
-        if (third.size() > 1 && third[0] == '#' && f.size() == 3) {
-            int entry = 0;
-            if (const int rc = entryRow(third, entry); rc != ExitOk) {
-                if (rc == ExitIncomplete)
-                    ctx.err << path << ", rad " << row << ": post " << third
-                            << " finns inte i absorptionsdatafilen\n";
-                return rc;
-            }
-            if (grid.cell(YtColName, row).empty())
-                grid.setCell(YtColName, row, absorp->cell(0, entry));
-            for (int c = YtColFirstBand; c <= YtColLastBand; ++c)
-                grid.setCell(c, row, absorp->cell(c, entry));
-        } else {
-            for (int c = YtColFirstBand; c <= YtColLastBand; ++c)
-                grid.setCell(c, row, Field(f, c));
-        }
-    }
-    const bool result = yt.CalcSabineClick(YtColName, 1);
-    ReportIssues(yt.marks(), grid, 1, path, ctx.err);
-    if (!result)
-        return ExitIncomplete;
+    TextGrid grid;
+    AbsorptionTotals totals;
+    const int rc = CalculateAbsorptionFile(
+        positional[0], v.count("--data") ? v["--data"] : DefaultAbsorptionData,
+        v.count("--program-folder") ? v["--program-folder"] : ctx.programFolder, ctx, grid, totals);
+    if (rc != ExitOk)
+        return rc;
     for (int b = 0; b < YtBandCount; ++b)
-        ctx.out << (b ? "\t" : "") << yt.bandTotals[b];
-    ctx.out << "\n" << yt.M2Sabine << "\n";
+        ctx.out << (b ? "\t" : "") << totals.bandTotals[b];
+    ctx.out << "\n" << totals.m2Sabine << "\n";
     return ExitOk;
 }
 

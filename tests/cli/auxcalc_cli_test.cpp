@@ -157,7 +157,8 @@ TEST(AuxcalcCli, AbsorptionFromTypedRowsAndDataFileEntries) {
     r = RunCli({"absorption", dir / "halv.tsv"});
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, dir / "halv.tsv" + ", rad 1, 125 Hz: absorptionsfaktor saknas\n");
+    EXPECT_EQ(r.err,
+              dir / "halv.tsv" + ", rad 1, 125 Hz: absorptionsfaktor saknas\nInget resultat\n");
 
     WriteBytes(dir / "okand.tsv", "Golv\t50\t#7\n");
     r = RunCli({"absorption", dir / "okand.tsv", "--data=Egen", "--program-folder", dir.str()});
