@@ -1,10 +1,16 @@
 #include "auxcalc/CellMarks.h"
 
+#include <climits>
+
 namespace aurelix {
 
 void CellMarks::mark(int col, int row, std::string reason) {
     // The first reason found for a cell is the one shown.
     marks_.emplace(std::pair{row, col}, std::move(reason));
+}
+
+void CellMarks::unmarkRow(int row) {
+    marks_.erase(marks_.lower_bound({row, INT_MIN}), marks_.lower_bound({row + 1, INT_MIN}));
 }
 
 void CellMarks::insertRow(int row) {

@@ -23,6 +23,7 @@ class CellMarks {
     void unmark(int col, int row) { marks_.erase({row, col}); }
     bool isMarked(int col, int row) const { return marks_.count({row, col}) != 0; }
     bool any() const { return !marks_.empty(); }
+    void unmarkRow(int row);
 
     // Marks of `row` and below move one row down, or (delete) the row's marks go and the
     // marks below move up.

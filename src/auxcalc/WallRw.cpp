@@ -76,31 +76,34 @@ void WallGrid::RwGridExit() {
 void WallGrid::KontrollRwGrid() {
     marks_.clear();
     hasError_ = false;
-    auto flag = [&](int col, int row, const char *reason) {
+    for (int row = RwWallRow; row < resultRow(); ++row)
+        checkRow(row);
+}
+
+void WallGrid::checkRow(int row) {
+    auto flag = [&](int col, const char *reason) {
         marks_.mark(col, row, reason);
         hasError_ = true;
     };
-    for (int row = RwWallRow; row < resultRow(); ++row) {
-        bool values = !blank(RwColRw, row);
-        for (int c = RwColFirstBand; c <= RwColLastBand; ++c)
-            values = values || !blank(c, row);
-        if (values && blank(RwColArea, row))
-            flag(RwColArea, row, AreaMissing);
-        for (int c = RwColRw; c <= RwColLastBand; ++c) {
-            long double v = 0;
-            if (blank(c, row))
-                continue;
-            if (!ReadDecimalCell(grid_.cell(c, row), fmt_, v) || std::fabs(v) >= Absurd)
-                flag(c, row, NotANumber);
-            else if (c == RwColArea && row == RwWallRow && !(v > 0))
-                flag(c, row, "väggens yta måste vara större än 0");
-            else if (c == RwColArea && v < 0)
-                flag(c, row, "ytan får inte vara negativ");
-        }
-        // Band values with decimals keep the row from being fitted: shown, not blocking.
-        RwOctaves ignored;
-        readOctavesMarking(row, ignored);
+    bool values = !blank(RwColRw, row);
+    for (int c = RwColFirstBand; c <= RwColLastBand; ++c)
+        values = values || !blank(c, row);
+    if (values && blank(RwColArea, row))
+        flag(RwColArea, AreaMissing);
+    for (int c = RwColRw; c <= RwColLastBand; ++c) {
+        long double v = 0;
+        if (blank(c, row))
+            continue;
+        if (!ReadDecimalCell(grid_.cell(c, row), fmt_, v) || std::fabs(v) >= Absurd)
+            flag(c, NotANumber);
+        else if (c == RwColArea && row == RwWallRow && !(v > 0))
+            flag(c, "väggens yta måste vara större än 0");
+        else if (c == RwColArea && v < 0)
+            flag(c, "ytan får inte vara negativ");
     }
+    // Band values with decimals keep the row from being fitted: shown, not blocking.
+    RwOctaves ignored;
+    readOctavesMarking(row, ignored);
 }
 
 bool WallGrid::readOctaves(int row, RwOctaves &out, std::vector<int> *badCols) const {
@@ -252,7 +255,9 @@ bool WallGrid::OktavTillRw(int row) {
     for (const auto &d : fit.deviations)
         fattasLines_.push_back(d.text());
     fattasRow_ = row;
-    KontrollRwGrid(); // the row may now have an Rw without an area
+    // The row may now have an Rw without an area; the other rows are as they were.
+    marks_.unmarkRow(row);
+    checkRow(row);
     return true;
 }
 

@@ -108,6 +108,7 @@ class WallGrid {
 
   private:
     bool blank(int col, int row) const;
+    void checkRow(int row); // KontrollRwGrid's rules for one row, adding marks
     bool readOctaves(int row, RwOctaves &out, std::vector<int> *badCols) const;
     bool readOctavesMarking(int row, RwOctaves &out);
     void clearResultRow(int fromCol, int toCol);
