@@ -84,17 +84,23 @@ RefOutcome RefCalcButtonClick(RefFields &fields, const NumberFormat &fmt) {
             return out;
     }
     auto at = [&](RefField f) { return v[static_cast<int>(f)]; };
-    try {
-        const long long level = static_cast<long long>(at(RefField::dBWanted)) +
-                                RefLevelTerm(at(RefField::DistGiven), at(RefField::RefGiven)) -
-                                RefLevelTerm(at(RefField::DistWanted), at(RefField::RefWanted));
-        fields.RefResult = IntToText(level);
-        out.ok = true;
-    } catch (const MathError &) {
-        // A distance so small or large that the level has no value: the distances show it.
-        out.red[static_cast<int>(RefField::DistGiven)] = true;
-        out.red[static_cast<int>(RefField::DistWanted)] = true;
+    // A distance so small or large that its term has no value is marked.
+    long long terms[2] = {};
+    const RefField distances[2] = {RefField::DistGiven, RefField::DistWanted};
+    const RefField areas[2] = {RefField::RefGiven, RefField::RefWanted};
+    for (int k = 0; k < 2; ++k) {
+        try {
+            terms[k] = RefLevelTerm(at(distances[k]), at(areas[k]));
+        } catch (const MathError &) {
+            out.red[static_cast<int>(distances[k])] = true;
+        }
     }
+    if (out.red[static_cast<int>(RefField::DistGiven)] ||
+        out.red[static_cast<int>(RefField::DistWanted)])
+        return out;
+    fields.RefResult =
+        IntToText(static_cast<long long>(at(RefField::dBWanted)) + terms[0] - terms[1]);
+    out.ok = true;
     return out;
 }
 

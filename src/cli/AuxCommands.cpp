@@ -200,8 +200,10 @@ int RunRwArea(const std::vector<std::string> &args, Context &ctx) {
     for (const auto &[field, text] : fields)
         if (panel.isRed(field))
             ctx.err << text << "\n";
-    if (!shown)
+    if (!shown) {
+        ctx.err << "Inget resultat\n";
         return ExitIncomplete;
+    }
     ctx.out << panel.fields.RwNy << "\n";
     return ExitOk;
 }

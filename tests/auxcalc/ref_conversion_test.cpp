@@ -56,6 +56,7 @@ TEST(RefConversion, AFieldThatFailsItsRuleIsRedAndNoResultIsShown) {
         {Fields("20", "10", "2", "3", "35,5"), RefField::dBWanted},
         {Fields("20", "10", "2", "3", ""), RefField::dBWanted},
         {Fields("20", "10", "2 m", "3", "35"), RefField::DistGiven},
+        {Fields("20", "10", "1e-4000", "3", "35"), RefField::DistGiven}, // its term has no value
     };
     for (auto c : cases) {
         c.fields.RefResult = "99";
