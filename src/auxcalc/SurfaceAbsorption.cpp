@@ -14,8 +14,8 @@ const char *const YtDeleteQuestion = "Skall ytan raderas?";
 
 namespace {
 
-// Beyond this no surface or coefficient is meant, and a single-precision sum would overflow.
-constexpr long double Absurd = 1.0e9L;
+// Beyond this no surface, count or coefficient is meant.
+constexpr long double Absurd = 1.0e6L;
 
 } // namespace
 
@@ -98,9 +98,16 @@ bool SurfaceTable::CalcSabineClick(int curCol, int curRow) {
         }
     }
     long double total = 0;
-    for (int b = 0; b < YtBandCount; ++b) {
-        bandTotals[b] = IntToText(RoundHalfEven(sums[b].value()));
-        total += sums[b].value();
+    try {
+        for (int b = 0; b < YtBandCount; ++b) {
+            bandTotals[b] = IntToText(RoundHalfEven(sums[b].value()));
+            total += sums[b].value();
+        }
+    } catch (const MathError &) {
+        // Millions of huge surfaces: no whole number holds the sum.
+        clearResult();
+        marks_.mark(YtColArea, 1, "summan blir för stor");
+        return false;
     }
     // One number for the room: the mean of the six bands (their sum would be six rooms).
     M2Sabine = IntToText(RoundHalfEven(total / YtBandCount));
