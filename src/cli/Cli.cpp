@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/AuxCommands.h"
 #include "cli/OverviewCommands.h"
 
 #include <spawn.h>
@@ -46,6 +47,7 @@ void Usage(std::ostream &err) {
            "  catalogue build SLAG FIL.csv UT\n"
            "  ducts [--length L] [--unlined] [--program-folder MAPP]\n"
            "  bends [--count N] [--no-inlet] [--no-outlet] [--program-folder MAPP]\n";
+    AuxUsage(err);
 }
 
 } // namespace
@@ -85,6 +87,8 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitOk;
     }
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
+    if (const AuxCommand aux = FindAuxCommand(args[0]))
+        return aux(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
     const std::map<std::string, Command> commands = {
         {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
         {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
