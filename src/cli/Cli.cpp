@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "project/ProgramFolders.h"
+
 #include <clocale>
 #include <filesystem>
 #include <map>
@@ -22,7 +24,7 @@ std::string ProgramFolderOf(const std::string &argv0) {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty())
         exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path().string();
+    return ProgramFolderFor(exe.parent_path()).string();
 }
 
 void Usage(std::ostream &err) {
