@@ -55,12 +55,19 @@ void Arrange(QTextDocument &doc, qreal textWidth, const QString &baseDir) {
             }
             first = false;
         }
+        const bool picture = b.text().contains(QChar::ObjectReplacementCharacter);
+        if (bf.headingLevel() == 0 && !bf.hasProperty(QTextFormat::BlockCodeFence) &&
+            !picture) {
+            bf.setBottomMargin(std::max<qreal>(bf.bottomMargin(), 5));
+            bf.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+            changed = true;
+        }
         if (bf.headingLevel() > 0) {
             bf.setTopMargin(bf.headingLevel() == 1 ? 6 : 14);
             bf.setBottomMargin(6);
             changed = true;
         }
-        if (bf.hasProperty(QTextFormat::BlockCodeFence) || b.charFormat().fontFixedPitch()) {
+        if (bf.hasProperty(QTextFormat::BlockCodeFence)) {
             bf.setBackground(QColor(242, 242, 242));
             bf.setLeftMargin(8);
             changed = true;
@@ -92,15 +99,54 @@ void Arrange(QTextDocument &doc, qreal textWidth, const QString &baseDir) {
     for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
         if (auto *table = qobject_cast<QTextTable *>(frame)) {
             QTextTableFormat tf = table->format();
-            tf.setBorder(0.5);
-            tf.setBorderBrush(QColor(150, 150, 150));
+            tf.setBorder(1);
+            tf.setBorderBrush(QColor(160, 160, 160));
             tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             tf.setCellPadding(3);
             tf.setCellSpacing(0);
             tf.setBorderCollapse(true);
+            tf.setHeaderRowCount(1); // repeated when a table runs onto the next page
             tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             table->setFormat(tf);
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextTableCell cell = table->cellAt(0, c);
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                cf.setBackground(QColor(226, 233, 245));
+                cell.setFormat(cf);
+            }
         }
+    }
+}
+
+// A heading left alone at the foot of a page moves to the next one, with what follows it.
+void KeepHeadingsWithText(QTextDocument &doc, qreal pageHeight) {
+    auto *layout = doc.documentLayout();
+    for (int pass = 0; pass < 50; ++pass) {
+        bool moved = false;
+        for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+            QTextBlockFormat bf = b.blockFormat();
+            if (bf.headingLevel() < 2 || bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const int page = int(layout->blockBoundingRect(b).top() / pageHeight);
+            // A line pushed onto the next page keeps its block's top on this one.
+            const QTextBlock following = b.next();
+            qreal top = layout->blockBoundingRect(following).top();
+            if (following.layout() && following.layout()->lineCount() > 0)
+                top += following.layout()->lineAt(0).position().y();
+            if (int(top / pageHeight) <= page)
+                continue;
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(b).setBlockFormat(bf);
+            // The layout's own update after a format change can leave lines undrawn; lay
+            // the whole document out again.
+            const QSizeF size = doc.pageSize();
+            doc.setPageSize(QSizeF(size.width(), size.height() + 1));
+            doc.setPageSize(size);
+            moved = true;
+            break; // the layout below has changed
+        }
+        if (!moved)
+            return;
     }
 }
 
@@ -247,6 +293,7 @@ int main(int argc, char *argv[]) {
     doc.setDocumentMargin(0);
     doc.setPageSize(QSizeF(textWidth, textHeight));
     Arrange(doc, textWidth, QFileInfo(input).absolutePath());
+    KeepHeadingsWithText(doc, textHeight);
     const std::vector<Heading> headings = Headings(doc, textHeight);
     const int bodyPages = doc.pageCount();
 
