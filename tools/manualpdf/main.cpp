@@ -56,8 +56,7 @@ void Arrange(QTextDocument &doc, qreal textWidth, const QString &baseDir) {
             first = false;
         }
         const bool picture = b.text().contains(QChar::ObjectReplacementCharacter);
-        if (bf.headingLevel() == 0 && !bf.hasProperty(QTextFormat::BlockCodeFence) &&
-            !picture) {
+        if (bf.headingLevel() == 0 && !bf.hasProperty(QTextFormat::BlockCodeFence) && !picture) {
             bf.setBottomMargin(std::max<qreal>(bf.bottomMargin(), 5));
             bf.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
             changed = true;
