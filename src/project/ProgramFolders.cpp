@@ -38,6 +38,12 @@ bool FolderIsWritable(const fs::path &folder) {
     return true;
 }
 
+bool ProgramFolderTakesUserFiles(const fs::path &programFolder, const fs::path &executableFolder) {
+    std::error_code ec;
+    const bool ownFolder = fs::equivalent(programFolder, executableFolder, ec);
+    return ownFolder && FolderIsWritable(programFolder);
+}
+
 UserFolders ChooseUserFolders(const fs::path &programFolder, bool programFolderWritable,
                               const fs::path &userData, const fs::path &documents) {
     UserFolders f;

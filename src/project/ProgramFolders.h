@@ -23,6 +23,13 @@ std::filesystem::path ProgramFolderFor(const std::filesystem::path &executableFo
 // read-only mount or another owner both say no).
 bool FolderIsWritable(const std::filesystem::path &folder);
 
+// True when the user's files may stay in the program folder: a build tree or a portable
+// copy (the program folder is the program's own folder) that can be written. An installed
+// program folder (share/aurelix) never takes them, not even when the program runs as root,
+// so nothing is written among the packaged files.
+bool ProgramFolderTakesUserFiles(const std::filesystem::path &programFolder,
+                                 const std::filesystem::path &executableFolder);
+
 struct UserFolders {
     std::filesystem::path userList;                    // folder of Custom.aoi
     std::vector<std::filesystem::path> absorptionData; // listed for *.aab, shipped ones first

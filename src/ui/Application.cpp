@@ -76,7 +76,7 @@ MainWindow CreateMainWindow(const QStringList &arguments) {
     MainWindow m;
     m.dialogs = std::make_unique<QtDialogs>(nullptr);
     WindowEnv env = WindowEnv::System(m.dialogs.get(), RunningProgramFolder(), arguments);
-    UseUserFolders(env);
+    UseUserFolders(env, QCoreApplication::applicationDirPath());
     m.window = std::make_unique<TForm1>(std::move(env));
     m.dialogs->setParent(m.window.get());
     return m;

@@ -14,9 +14,9 @@ QString RunningProgramFolder() {
     return QString::fromStdString(folder);
 }
 
-void UseUserFolders(WindowEnv &env) {
+void UseUserFolders(WindowEnv &env, const QString &executableFolder) {
     const std::filesystem::path program = env.programFolder.toStdString();
-    if (FolderIsWritable(program))
+    if (ProgramFolderTakesUserFiles(program, executableFolder.toStdString()))
         return;
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!data.isEmpty() && !QDir().mkpath(data))

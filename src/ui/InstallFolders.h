@@ -12,9 +12,10 @@ namespace aurelix::ui {
 // program's own folder).
 QString RunningProgramFolder();
 
-// Fills the user folders of `env` for its program folder: nothing changes when the program
-// folder is writable; otherwise the user list and the user's absorption data go to the
+// Fills the user folders of `env` for its program folder and the program file's folder:
+// nothing changes when the program folder takes the user's files (a writable build tree or
+// portable copy); otherwise the user list and the user's absorption data go to the
 // application data folder (created here) and open dialogs start in the documents folder.
-void UseUserFolders(WindowEnv &env);
+void UseUserFolders(WindowEnv &env, const QString &executableFolder);
 
 } // namespace aurelix::ui

@@ -43,6 +43,19 @@ TEST(ProgramFolder, WritableIsTriedAndLeavesNothingBehind) {
     EXPECT_FALSE(FolderIsWritable("/proc"));
 }
 
+TEST(UserFolders, OnlyTheProgramsOwnWritableFolderTakesTheUsersFiles) {
+    TempDir tmp("takes");
+    const fs::path portable = tmp.path / "portabel";
+    const fs::path prefix = tmp.path / "usr";
+    fs::create_directories(portable);
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "aurelix");
+    EXPECT_TRUE(ProgramFolderTakesUserFiles(portable, portable));
+    // Installed: writable here (as root would find /usr/share/aurelix), yet not used.
+    EXPECT_FALSE(ProgramFolderTakesUserFiles(prefix / "share" / "aurelix", prefix / "bin"));
+    EXPECT_FALSE(ProgramFolderTakesUserFiles("/proc", "/proc"));
+}
+
 TEST(UserFolders, WritableProgramFolderKeepsEverythingThere) {
     const UserFolders f =
         ChooseUserFolders("/p", true, "/home/a/.local/share/Aurelix", "/home/a/Dokument");

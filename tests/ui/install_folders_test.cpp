@@ -36,7 +36,7 @@ class InstallFoldersTest : public QObject {
         QTemporaryDir dir;
         WindowEnv env;
         env.programFolder = dir.path();
-        UseUserFolders(env);
+        UseUserFolders(env, dir.path());
         QVERIFY(env.userFolder.isEmpty());
         QVERIFY(env.absorptionFolders.empty());
         QVERIFY(env.dialogStartFolder.isEmpty());
@@ -46,7 +46,7 @@ class InstallFoldersTest : public QObject {
     void aReadOnlyProgramFolderSendsTheUserToTheDataFolder() {
         WindowEnv env;
         env.programFolder = QStringLiteral("/proc"); // read-only even for root
-        UseUserFolders(env);
+        UseUserFolders(env, QStringLiteral("/proc"));
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QCOMPARE(env.userFolder, data);
         QVERIFY(QFileInfo(data).isDir());
