@@ -2,6 +2,8 @@
 #include "cli/AuxCommands.h"
 #include "cli/OverviewCommands.h"
 
+#include "project/ProgramFolders.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,7 +32,7 @@ std::string ProgramFolderOf(const std::string &argv0) {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty())
         exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path().string();
+    return ProgramFolderFor(exe.parent_path()).string();
 }
 
 void Usage(std::ostream &err) {

@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include "ui/InstallFolders.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -73,8 +75,9 @@ void PrepareApplication(QApplication &app) {
 MainWindow CreateMainWindow(const QStringList &arguments) {
     MainWindow m;
     m.dialogs = std::make_unique<QtDialogs>(nullptr);
-    m.window = std::make_unique<TForm1>(
-        WindowEnv::System(m.dialogs.get(), QCoreApplication::applicationDirPath(), arguments));
+    WindowEnv env = WindowEnv::System(m.dialogs.get(), RunningProgramFolder(), arguments);
+    UseUserFolders(env, QCoreApplication::applicationDirPath());
+    m.window = std::make_unique<TForm1>(std::move(env));
     m.dialogs->setParent(m.window.get());
     return m;
 }

@@ -9,6 +9,7 @@
 #include "data/AbsorptionData.h"
 #include "data/ProjectFile.h"
 #include "data/UserList.h"
+#include "project/ProgramFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,7 +95,7 @@ TForm1::TForm1(WindowEnv env, QWidget *parent)
     Pixels->setText(QStringLiteral("Din skärmupplösning är %1 Pixels / tum").arg(logicalDpiX()));
     {
         UserListResult result;
-        const auto names = UserList(ProgramFolder.toStdString()).StartUpLoad(&result);
+        const auto names = UserList(env_.userListFolder().toStdString()).StartUpLoad(&result);
         for (const std::string &n : names)
             UserComboBox->addItem(QString::fromStdString(n));
         UserComboBox->model()->sort(0);
@@ -112,7 +113,7 @@ TForm1::TForm1(WindowEnv env, QWidget *parent)
                        QStringLiteral(" - Max antal tecken %1 per rad").arg(Anl1->maxLength()));
     SignaturGroup->setTitle(SignaturGroup->title() +
                             QStringLiteral(" - Max antal tecken %1").arg(Signatur->maxLength()));
-    for (const std::string &n : VisaMaterial(ProgramFolder.toStdString(), "*.aab"))
+    for (const std::string &n : ListAbsorptionData(env_.absorptionDataFolders()))
         AbsorpDataComboBox->addItem(QString::fromStdString(n));
     if (AbsorpDataComboBox->count() > 0)
         AbsorpDataComboBox->setCurrentIndex(0);

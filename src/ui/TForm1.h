@@ -15,8 +15,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -40,6 +42,10 @@ class TStrakDlg;
 struct WindowEnv {
     Dialogs *dialogs = nullptr; // required
     QString programFolder;      // folder of the program file, no trailing separator
+    // Where the user's files go when the program folder is read-only; empty: program folder.
+    QString userFolder;                                   // Custom.aoi
+    std::vector<std::filesystem::path> absorptionFolders; // *.aab, shipped ones first
+    QString dialogStartFolder; // open dialogs with no project open and no library
     NumberFormat fmt = NumberFormat::comma();
     std::function<QString()> today; // today's date in the machine's short date format
     QStringList arguments;          // command-line arguments after the program name
@@ -47,6 +53,13 @@ struct WindowEnv {
     std::function<bool(const QString &path)> startProgram;
     // Hands a document to the desktop's viewer.
     std::function<bool(const QString &path)> openDocument;
+
+    QString userListFolder() const { return userFolder.isEmpty() ? programFolder : userFolder; }
+    std::vector<std::filesystem::path> absorptionDataFolders() const {
+        return absorptionFolders.empty()
+                   ? std::vector<std::filesystem::path>{programFolder.toStdString()}
+                   : absorptionFolders;
+    }
 
     // The real machine: system locale, today's date, QProcess and QDesktopServices.
     static WindowEnv System(Dialogs *dialogs, const QString &programFolder,

@@ -51,7 +51,7 @@ QString TForm1::startFolder() const {
     const std::string path = state().ProjectPath.string();
     if (!path.empty())
         return Q_(ProjectFolderOf(state().ProjectPath));
-    return ProgramFolder;
+    return env_.dialogStartFolder.isEmpty() ? ProgramFolder : env_.dialogStartFolder;
 }
 
 void TForm1::OpenButtonClick() {
@@ -391,7 +391,7 @@ void TForm1::SurnavelUpDate() {
     if (name.isEmpty() || state().ProjectPath.empty())
         return;
     const UserListResult r =
-        UserList(S_(ProgramFolder)).SurnavelUpDate(S_(name), state().ProjectPath.string());
+        UserList(S_(env_.userListFolder())).SurnavelUpDate(S_(name), state().ProjectPath.string());
     if (!r.message.empty()) {
         if (r.beep)
             env_.dialogs->beep();
