@@ -70,10 +70,10 @@ void PrepareApplication(QApplication &app) {
     }
 }
 
-MainWindow CreateMainWindow(const QStringList &arguments) {
-    MainWindow m;
+StartedWindow CreateMainWindow(const QStringList &arguments) {
+    StartedWindow m;
     m.dialogs = std::make_unique<QtDialogs>(nullptr);
-    m.window = std::make_unique<TForm1>(
+    m.window = std::make_unique<MainWindow>(
         WindowEnv::System(m.dialogs.get(), QCoreApplication::applicationDirPath(), arguments));
     m.dialogs->setParent(m.window.get());
     return m;

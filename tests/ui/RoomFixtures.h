@@ -7,8 +7,12 @@
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
-#include "ui/TForm1.h"
-#include "ui/TStrakDlg.h"
+#include "ui/AllmannaIndataPage.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
+#include "ui/RoomSearchDialog.h"
+#include "ui/StringGrid.h"
 
 #include <QComboBox>
 #include <QList>
@@ -54,7 +58,7 @@ inline bool IsRed(const QWidget *w) {
 
 // One showing of the room-search dialog: what the user does in it, then OK or Cancel.
 struct SearchStep {
-    std::function<void(TStrakDlg &)> act;
+    std::function<void(RoomSearchDialog &)> act;
     int answer = QDialog::Accepted;
 };
 
@@ -64,7 +68,7 @@ class WindowFixture {
   public:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QList<SearchStep> searchSteps;
     int searchShowings = 0;
 
@@ -80,8 +84,8 @@ class WindowFixture {
         env.programFolder = dir->path();
         env.fmt = NumberFormat::comma();
         env.today = [] { return QStringLiteral("2025-01-31"); };
-        form = std::make_unique<TForm1>(env);
-        form->StrakDlg->setRunner([this](TStrakDlg &d) {
+        form = std::make_unique<MainWindow>(env);
+        form->roomSearchDialog()->setRunner([this](RoomSearchDialog &d) {
             ++searchShowings;
             if (searchSteps.isEmpty()) {
                 QTest::qFail("unexpected search dialog", __FILE__, __LINE__);
@@ -117,7 +121,7 @@ class WindowFixture {
 
     // A search step that types a number and presses OK.
     static SearchStep Number(const QString &number) {
-        return {[number](TStrakDlg &d) { d.StrackNr->setEditText(number); }};
+        return {[number](RoomSearchDialog &d) { d.StrackNr->setEditText(number); }};
     }
 };
 

@@ -5,9 +5,13 @@
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
 #include "ui/PlacementPicture.h"
-#include "ui/TForm1.h"
+#include "ui/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +94,7 @@ class ProjectWindowTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList started;
     QStringList opened;
 
@@ -111,7 +115,7 @@ class ProjectWindowTest : public QObject {
             opened << p;
             return true;
         };
-        form = std::make_unique<TForm1>(env);
+        form = std::make_unique<MainWindow>(env);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -145,19 +149,19 @@ class ProjectWindowTest : public QObject {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), rooms);
         open(path("Hus.adi"));
 
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
-        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabIndata));
-        QCOMPARE(form->Nummer->text(), QStringLiteral("7"));
-        QCOMPARE(form->UpDown1->maximum(), 7);
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Rum 7"));
-        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Lärkan"));
-        QCOMPARE(form->DampningsGrid->cell(1, 2), std::string("LD 100"));
-        QCOMPARE(form->DampningsGrid->grid().rowCount(), 5);
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
+        QCOMPARE(form->widget<QTabWidget>("Tabs")->currentIndex(), int(MainWindow::TabIndata));
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("7"));
+        QCOMPARE(form->widget<UpDown>("RoomStepper")->maximum(), 7);
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 7"));
+        QCOMPARE(form->widget<QLineEdit>("Anl1")->text(), QStringLiteral("Kv. Lärkan"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->cell(1, 2), std::string("LD 100"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->grid().rowCount(), 5);
         // The attenuation list's sum row follows the loaded room.
-        QCOMPARE(form->DampningsGrid->cell(2, 0), std::string("2"));
-        QVERIFY(form->Panel2->isEnabled());
-        QVERIFY(form->SaveAsButton->isEnabled());
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->cell(2, 0), std::string("2"));
+        QVERIFY(form->widget<QGroupBox>("RoomPanel")->isEnabled());
+        QVERIFY(form->widget<QPushButton>("SaveAsButton")->isEnabled());
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
         QVERIFY(!form->state().DataChanged);
         // The open dialog started in the program folder: no project was open.
         QCOMPARE(dialogs->fileRequests.first().startFolder, dir->path());
@@ -170,9 +174,9 @@ class ProjectWindowTest : public QObject {
         // The first activation opens it.
         makeWindow({path("Ett.adi")});
         QVERIFY(!form->OpenAtStart);
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Enda rummet"));
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("1"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Enda rummet"));
 
         // A name that does not exist creates that project.
         form.reset();
@@ -195,12 +199,12 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(g.Datum, std::string(Today));
         QCOMPARE(g.Anl1, std::string("Kv. Gamla"));
         QCOMPARE(g.Signatur, std::string("AB"));
-        QCOMPARE(form->Datum->text(), QString::fromLatin1(Today));
-        QCOMPARE(form->RevDatum->text(), QString());
-        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
-        QCOMPARE(form->RumsNrNamn->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("Datum")->text(), QString::fromLatin1(Today));
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("1"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QString());
         QVERIFY(form->state().NewProject);
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
         // The new room holds the reset fields.
         const TRoomData r = StoredRoom(hus, 1);
         QCOMPARE(r.RumTypRadioGroup, 3);
@@ -211,45 +215,45 @@ class ProjectWindowTest : public QObject {
     void leavingIndataStoresTheRoomAndStampsTheRevisionDate() {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1"), Room("R2")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setText(QStringLiteral("R2 ändrad"));
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R2 ändrad"));
         QVERIFY(form->state().DataChanged);
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabFilhantering);
 
         QCOMPARE(StoredRoom(path("Hus.adi"), 2).RumsNrNamn, std::string("R2 ändrad"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
         QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, std::string(Today));
-        QCOMPARE(form->RevDatum->text(), QString::fromLatin1(Today));
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString::fromLatin1(Today));
         QVERIFY(!form->state().DataChanged);
         QVERIFY(!form->state().DataSaved);
         // The stored room keeps its 50 rows in the grid until the next load.
-        QCOMPARE(form->DampningsGrid->grid().rowCount(), 52);
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->grid().rowCount(), 52);
 
         // A general edit is stored when "Allmänna Indata" is left.
-        form->selectTab(TForm1::TabAllmIndata);
-        form->Anl2->setText(QStringLiteral("Nytt aggregat"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        form->widget<QLineEdit>("Anl2")->setText(QStringLiteral("Nytt aggregat"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).Anl2, std::string("Nytt aggregat"));
     }
 
     void aTypedCreationDateIsStored() {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabAllmIndata);
-        form->Datum->selectAll();
-        QTest::keyClicks(form->Datum, "2024-01-05");
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        form->widget<QLineEdit>("Datum")->selectAll();
+        QTest::keyClicks(form->widget<QLineEdit>("Datum"), "2024-01-05");
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).Datum, std::string("2024-01-05"));
     }
 
     void aNewProjectStoresTheRoomOnly() {
         open(path("Ny.adi"));
         const QByteArray record0 = Bytes(path("Ny.adi")).left(int(ProjectRecordSize));
-        form->selectTab(TForm1::TabIndata);
-        form->RumsNrNamn->setText(QStringLiteral("Första"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabIndata);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Första"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredRoom(path("Ny.adi"), 1).RumsNrNamn, std::string("Första"));
         QCOMPARE(Bytes(path("Ny.adi")).left(int(ProjectRecordSize)), record0);
-        QCOMPARE(form->RevDatum->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString());
     }
 
     void theDefaultFanChoiceKeepsTheStoredSpectrum() {
@@ -257,20 +261,20 @@ class ProjectWindowTest : public QObject {
         g.FanRadioGroup = -1;
         WriteProject(path("Hus.adi"), g, {Room("R1")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabAllmIndata);
-        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
-        QCOMPARE(form->LwTot->text(), QStringLiteral("90"));
-        QCOMPARE(form->FlaktDataGrid->cell(0, 1), std::string("80"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<RadioGroup>("FanRadioGroup")->itemIndex(), 0);
+        QCOMPARE(form->widget<QLineEdit>("LwTot")->text(), QStringLiteral("90"));
+        QCOMPARE(form->widget<StringGrid>("FlaktDataGrid")->cell(0, 1), std::string("80"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).FlaktDataGrid[7], std::string("87"));
 
         // With no fan data at all, the choice still marks the missing flow and total.
         form.reset();
         makeWindow();
-        form->selectTab(TForm1::TabAllmIndata);
-        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
-        QVERIFY(IsRed(form->Luftflow));
-        QVERIFY(IsRed(form->LwTot));
+        form->selectTab(MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<RadioGroup>("FanRadioGroup")->itemIndex(), 0);
+        QVERIFY(IsRed(form->widget<QLineEdit>("Luftflow")));
+        QVERIFY(IsRed(form->widget<QLineEdit>("LwTot")));
     }
 
     void sammanstallningShowsTheTabWithMissingInput() {
@@ -278,47 +282,48 @@ class ProjectWindowTest : public QObject {
         g.System = -1;
         WriteProject(path("Hus.adi"), g, {Room("")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabSammanstallning);
+        form->selectTab(MainWindow::TabSammanstallning);
         // Both checks fail: the user ends on the general data.
-        QCOMPARE(form->currentTab(), TForm1::TabAllmIndata);
-        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabAllmIndata));
+        QCOMPARE(form->currentTab(), MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<QTabWidget>("Tabs")->currentIndex(), int(MainWindow::TabAllmIndata));
         QVERIFY(form->state().RoomInputError);
         QVERIFY(form->state().GeneralInputError);
-        QVERIFY(IsRed(form->RumsNrNamn));
+        QVERIFY(IsRed(form->widget<QLineEdit>("RumsNrNamn")));
 
-        form->System->setItemIndex(0);
-        form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
+        form->widget<RadioGroup>("System")->setItemIndex(0);
+        form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
         QVERIFY(!form->state().GeneralInputError);
 
-        form->RumsNrNamn->setText(QStringLiteral("101"));
-        form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(form->currentTab(), TForm1::TabSammanstallning);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("101"));
+        form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!form->state().RoomInputError);
     }
 
     void pageDownStoresTheRoomAndStepsToThePreviousOne() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setFocus();
-        form->RumsNrNamn->setText(QStringLiteral("R3 ändrad"));
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageDown);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R2"));
+        form->widget<QLineEdit>("RumsNrNamn")->setFocus();
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R3 ändrad"));
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"), Qt::Key_PageDown);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("2"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("R2"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3 ändrad"));
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp);
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp); // stays at the last room
-        QCOMPARE(form->Nummer->text(), QStringLiteral("3"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R3 ändrad"));
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"), Qt::Key_PageUp);
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"),
+                        Qt::Key_PageUp); // stays at the last room
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("R3 ändrad"));
         // A focused spin edit leaves the key to the step: the next room keeps its level.
-        form->MaxLjudLevel->setFocus();
-        QTest::keyClick(form->MaxLjudLevel, Qt::Key_PageDown);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
-        QCOMPARE(form->MaxLjudLevel->text(), QStringLiteral("35"));
+        form->widget<SpinEdit>("MaxLjudLevel")->setFocus();
+        QTest::keyClick(form->widget<SpinEdit>("MaxLjudLevel"), Qt::Key_PageDown);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("2"));
+        QCOMPARE(form->widget<SpinEdit>("MaxLjudLevel")->text(), QStringLiteral("35"));
     }
 
     void widerWindowWidensOnlyTheFillingColumns() {
-        form->selectTab(TForm1::TabIndata);
+        form->selectTab(MainWindow::TabIndata);
         form->resize(900, 600);
         QApplication::processEvents();
         auto widths = [](StringGrid *g) {
@@ -327,12 +332,12 @@ class ProjectWindowTest : public QObject {
                 w.push_back(g->columnWidthVcl(c));
             return w;
         };
-        const auto don = widths(form->DonDataGrid);
-        const auto damp = widths(form->DampningsGrid);
+        const auto don = widths(form->widget<StringGrid>("DonDataGrid"));
+        const auto damp = widths(form->widget<StringGrid>("DampningsGrid"));
         form->resize(1000, 600);
         QApplication::processEvents();
-        const auto don2 = widths(form->DonDataGrid);
-        const auto damp2 = widths(form->DampningsGrid);
+        const auto don2 = widths(form->widget<StringGrid>("DonDataGrid"));
+        const auto damp2 = widths(form->widget<StringGrid>("DampningsGrid"));
         QCOMPARE(don2[0] + don2[1], don[0] + don[1] + 100);
         QCOMPARE(damp2[1], damp[1] + 100);
         for (int c = 2; c < 7; ++c)
@@ -351,7 +356,7 @@ class ProjectWindowTest : public QObject {
         projectfile::WriteRecord(P(path("Hus.adi")), 1, rec);
 
         open(QString());
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Från filen"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Från filen"));
         QVERIFY(!form->state().DataChanged);
         QVERIFY(!form->state().DataSaved);
         QVERIFY(form->state().FileValid);
@@ -390,12 +395,12 @@ class ProjectWindowTest : public QObject {
             QVERIFY(dialogs->lastText().startsWith(message));
         QVERIFY(form->state().ProjectPath.empty());
         QVERIFY(!form->state().FileValid);
-        QVERIFY(!form->Panel2->isEnabled());
-        QVERIFY(!form->SaveAsButton->isEnabled());
-        QCOMPARE(form->VisaFilNamn->text(), QString());
+        QVERIFY(!form->widget<QGroupBox>("RoomPanel")->isEnabled());
+        QVERIFY(!form->widget<QPushButton>("SaveAsButton")->isEnabled());
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), QString());
         // Leaving the tab stores nothing anywhere.
-        form->RumsNrNamn->setText(QStringLiteral("skrivet"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("skrivet"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(Bytes(path("Fel.adi")), content);
         QCOMPARE(StoredRoom(path("Bra.adi"), 1).RumsNrNamn, std::string("R1"));
     }
@@ -417,16 +422,16 @@ class ProjectWindowTest : public QObject {
         form->SaveAsButtonClick();
         QVERIFY(dialogs->shown.last().kind == QLatin1String("question"));
         QCOMPARE(Bytes(path("Annan.adi")), annan);
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
 
         dialogs->saveNames << path("Kopia.adi");
         form->SaveAsButtonClick();
         QCOMPARE(Bytes(path("Kopia.adi")), Bytes(path("Hus.adi")));
-        QCOMPARE(form->VisaFilNamn->text(), path("Kopia"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Kopia"));
         QCOMPARE(form->OpenDialogFileName, path("Kopia.adi"));
         // The work continues on the copy.
-        form->RumsNrNamn->setText(QStringLiteral("R3 i kopian"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R3 i kopian"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredRoom(path("Kopia.adi"), 3).RumsNrNamn, std::string("R3 i kopian"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3"));
     }
@@ -436,10 +441,10 @@ class ProjectWindowTest : public QObject {
         open(path("Hus.adi"));
         form->session().StepTo(1);
         // The inserted room holds a copy of R2 in the file until it is first stored.
-        form->NyttRumButton->click();
-        form->RumsNrNamn->setText(QStringLiteral("Ny"));
+        form->widget<QPushButton>("NyttRumButton")->click();
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Ny"));
         dialogs->saveNames << path("Kopia.adi");
-        form->SparaSomMenu->trigger();
+        form->widget<QAction>("SparaSomMenu")->trigger();
         const auto names = Names({"R1", "Ny", "R2", "R3"});
         QCOMPARE(StoredNames(path("Hus.adi")), names);
         QCOMPARE(StoredNames(path("Kopia.adi")), names);
@@ -470,24 +475,24 @@ class ProjectWindowTest : public QObject {
         QVERIFY(QFile::exists(path("Hus.txt")));
         QVERIFY(form->state().ProjectPath.empty());
         QVERIFY(!form->state().FileValid);
-        QCOMPARE(form->VisaFilNamn->text(), QStringLiteral("..."));
-        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), QStringLiteral("..."));
+        QCOMPARE(form->widget<QLineEdit>("Anl1")->text(), QStringLiteral("Kv. Hus"));
         // Nothing is written back to the deleted project when the tab is left.
-        form->RumsNrNamn->setText(QStringLiteral("x"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("x"));
+        form->selectTab(MainWindow::TabFilhantering);
         QVERIFY(!QFile::exists(path("Hus.adi")));
     }
 
     void answeringNoToAvslutaKeepsUnsavedEdits() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setText(QStringLiteral("Ej sparad"));
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Ej sparad"));
 
         dialogs->answers << Answer::No;
         QVERIFY(!form->close());
         QCOMPARE(dialogs->shown.last().text, QStringLiteral("Avsluta programmet?"));
         QVERIFY(form->isVisible());
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Ej sparad"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Ej sparad"));
         QVERIFY(form->state().DataChanged);
         QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
 
@@ -516,14 +521,14 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(dialogs->shown.size(), shown);
 
         const int beeps = dialogs->beeps;
-        form->Manual1Click();
+        form->ManualActionClick();
         QCOMPARE(dialogs->lastText(), QStringLiteral("Hittar ej manual"));
         QCOMPARE(dialogs->beeps, beeps + 1);
         QDir(dir->path()).mkdir(QStringLiteral("Manualer"));
         QFile pdf(path("Manualer/Aurelix.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
-        form->Manual1Click();
+        form->ManualActionClick();
         QCOMPARE(opened, QStringList{path("Manualer/Aurelix.pdf")});
     }
 
@@ -542,17 +547,18 @@ class ProjectWindowTest : public QObject {
     void captionAndFixedTexts() {
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("AURELIX Ljudberäkningsprogram. Version 1,15"));
-        QCOMPARE(form->KorrektionGrid->cell(0, 2), std::string("Korr. om ej dB(A)"));
-        QCOMPARE(form->AMCAGrid->cell(7, 1), std::string("-12"));
-        QCOMPARE(form->AvstGrid->cell(0, 5), std::string("Resultat dB"));
-        QVERIFY(form->RwGrid->isColumnHidden(9));
-        QVERIFY(form->AbsorpGrid->isColumnHidden(1));
-        QVERIFY(form->SammanIndatGrid->isColumnHidden(1));
+        QCOMPARE(form->widget<StringGrid>("KorrektionGrid")->cell(0, 2),
+                 std::string("Korr. om ej dB(A)"));
+        QCOMPARE(form->widget<StringGrid>("AMCAGrid")->cell(7, 1), std::string("-12"));
+        QCOMPARE(form->widget<StringGrid>("AvstGrid")->cell(0, 5), std::string("Resultat dB"));
+        QVERIFY(form->widget<StringGrid>("RwGrid")->isColumnHidden(9));
+        QVERIFY(form->widget<StringGrid>("AbsorpGrid")->isColumnHidden(1));
+        QVERIFY(form->widget<StringGrid>("SammanIndatGrid")->isColumnHidden(1));
         // Fixed cells are not editable; data cells are, through the one model.
-        auto *model = form->DonDataGrid->gridModel();
+        auto *model = form->widget<StringGrid>("DonDataGrid")->gridModel();
         QVERIFY(!(model->flags(model->index(0, 2)) & Qt::ItemIsEditable));
         QVERIFY(model->setData(model->index(2, 2), QStringLiteral("33"), Qt::EditRole));
-        QCOMPARE(form->DonDataGrid->cell(2, 2), std::string("33"));
+        QCOMPARE(form->widget<StringGrid>("DonDataGrid")->cell(2, 2), std::string("33"));
         QVERIFY(form->state().DataChanged);
     }
 };

@@ -15,10 +15,10 @@ namespace aurelix::ui {
 
 class Dialogs;
 
-class TStrakDlg : public QDialog {
+class RoomSearchDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TStrakDlg(Dialogs *dialogs, QWidget *parent = nullptr);
+    explicit RoomSearchDialog(Dialogs *dialogs, QWidget *parent = nullptr);
 
     QComboBox *StrackNr = nullptr;       // the room number (its record index)
     QComboBox *RumsNamn = nullptr;       // the text to look for
@@ -42,7 +42,7 @@ class TStrakDlg : public QDialog {
 
     // Shows the dialog modally and returns QDialog::Accepted or Rejected. Window tests
     // replace how it runs: the runner fills the fields as a user would and answers.
-    using Runner = std::function<int(TStrakDlg &)>;
+    using Runner = std::function<int(RoomSearchDialog &)>;
     void setRunner(Runner runner) { runner_ = std::move(runner); }
     int run();
 

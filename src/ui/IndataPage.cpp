@@ -1,0 +1,412 @@
+// The tab "Indata": the room record in and out, and the handlers of the room fields. Each
+// handler applies the rules of core/ to the controls and marks the project as changed.
+
+#include "ui/IndataPage.h"
+
+#include "ui/PlacementPicture.h"
+#include "ui/QtText.h"
+#include "ui/StringGrid.h"
+
+#include "core/Attenuation.h"
+#include "core/InputChecks.h"
+#include "core/RoomAcoustics.h"
+#include "core/RoomLoad.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace aurelix::ui {
+
+namespace {
+
+void SetComboText(QComboBox *c, const std::string &text) {
+    const QString t = Q_(text);
+    if (c->currentText() != t)
+        c->setEditText(t);
+}
+
+} // namespace
+
+IndataPage::IndataPage(PageContext context, QWidget *parent) : QWidget(parent), ctx_(context) {
+    buildLayout();
+    setGridTexts();
+    setGridStyles();
+    connectHandlers();
+}
+
+void IndataPage::connectHandlers() {
+    auto changed = [this] { ctx_.changed(); };
+    connect(RumsNrNamn, &QLineEdit::textChanged, this, &IndataPage::RumsNrNamnChange);
+    connect(Utrymme, &QLineEdit::textChanged, this, changed);
+    connect(StandardRum, &QComboBox::editTextChanged, this, changed);
+    connect(StandardRum, &QComboBox::activated, this, &IndataPage::StandardRumClick);
+    connect(Tilluftdon, &QCheckBox::toggled, this, &IndataPage::TilluftdonClick);
+    connect(Franluftdon, &QCheckBox::toggled, this, &IndataPage::FranluftdonClick);
+    connect(RumTypRadioGroup, &RadioGroup::clicked, this, &IndataPage::RumTypRadioGroupClick);
+    connect(Filter, &RadioGroup::clicked, this, &IndataPage::FilterClick);
+    connect(Langd, &QLineEdit::textChanged, this, &IndataPage::RecomputeSabine);
+    connect(Absorption, &QLineEdit::textChanged, this, &IndataPage::RecomputeSabine);
+    connect(Bredd, &QLineEdit::textChanged, this, &IndataPage::BreddChange);
+    connect(Hojd, &QLineEdit::textChanged, this, &IndataPage::HojdChange);
+    connect(Sabine, &QLineEdit::textChanged, this, &IndataPage::SabineChange);
+    for (QLineEdit *e : {Langd, Bredd, Hojd, Absorption})
+        OnExit(e, [this, e] { DecimalExit(e); });
+    connect(Q, &QComboBox::editTextChanged, this, &IndataPage::QChange);
+    connect(placementPicture, &PlacementPicture::pressed, this,
+            &IndataPage::placementPictureMouseDown);
+    for (SpinEdit *s : {MaxLjudLevel, Distans, AntalDon})
+        connect(s, &SpinEdit::textChanged, this, changed);
+    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
+        connect(g, &StringGrid::setEditText, this, changed);
+
+    // The room panel.
+    connect(RoomStepper, &UpDown::stepRequested, this,
+            [this](int delta) { ctx_.session.StepTo(ctx_.session.state().Nummer + delta); });
+    connect(SoekButton, &QPushButton::clicked, this, &IndataPage::searchClicked);
+    connect(RaderaRumButton, &QPushButton::clicked, this, [this] {
+        ctx_.session.RaderaRum();
+        RumsNrNamn->setFocus();
+    });
+    connect(NyttRumButton, &QPushButton::clicked, this, [this] {
+        if (ctx_.session.NyttRum())
+            RumsNrNamn->setFocus();
+    });
+}
+
+// ---- the room record ----
+
+TRoomData IndataPage::roomFromWindow() const {
+    TRoomData r;
+    r.RumsNrNamn = S_(RumsNrNamn->text());
+    r.Utrymme = S_(Utrymme->text());
+    r.StandardRum = S_(StandardRum->currentText());
+    r.Tilluftdon = Tilluftdon->isChecked();
+    r.Franluftdon = Franluftdon->isChecked();
+    r.RumTypRadioGroup = RumTypRadioGroup->itemIndex();
+    r.Filter = Filter->itemIndex();
+    r.Langd = S_(Langd->text());
+    r.Hojd = S_(Hojd->text());
+    r.Bredd = S_(Bredd->text());
+    r.Absorption = S_(Absorption->text());
+    r.Sabine = S_(Sabine->text());
+    r.MaxLjudLevel = S_(MaxLjudLevel->text());
+    r.Distans = S_(Distans->text());
+    r.AntalDon = S_(AntalDon->text());
+    r.Q = S_(Q->currentText());
+    r.DonFabrikat = DonDataGrid->cell(0, 2);
+    r.DonTypStorlek = DonDataGrid->cell(1, 2);
+    r.DonLw = DonDataGrid->cell(2, 2);
+    r.DonFlode = DonDataGrid->cell(3, 2);
+    r.DonStrypn = DonDataGrid->cell(4, 2);
+    r.DonMinPa = DonDataGrid->cell(5, 2);
+    r.DonMaxPa = DonDataGrid->cell(6, 2);
+    for (int b = 0; b < 8; ++b) {
+        r.KorrDampn[b] = KorrektionGrid->cell(b + 1, 1);
+        r.KorrFaktor[b] = KorrektionGrid->cell(b + 1, 2);
+    }
+    for (int row = 0; row < DampningsRows; ++row)
+        for (int c = 0; c < DampningsColumns; ++c)
+            r.DampningsGrid[row][c] = DampningsGrid->cell(c, row + DampningsFixedRows);
+    return r;
+}
+
+TRoomData IndataPage::roomFields() {
+    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
+        g->commitEdit();
+    TRoomData r = roomFromWindow();
+    StoreDampningsGrid(DampningsGrid->grid(), r);
+    return r;
+}
+
+void IndataPage::showRoom(const TRoomData &stored, int system) {
+    const TRoomData r = LoadRoomFields(stored, system);
+    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
+        g->commitEdit();
+    // The room type first: its rules would otherwise replace the stored alpha, standard
+    // room and area, which are set after it.
+    RumTypRadioGroup->setItemIndex(r.RumTypRadioGroup);
+    SetText(RumsNrNamn, r.RumsNrNamn);
+    SetText(Utrymme, r.Utrymme);
+    Tilluftdon->setChecked(r.Tilluftdon);
+    Franluftdon->setChecked(r.Franluftdon);
+    Filter->setItemIndex(r.Filter);
+    SetText(Langd, r.Langd);
+    SetText(Hojd, r.Hojd);
+    SetText(Bredd, r.Bredd);
+    SetText(Absorption, r.Absorption);
+    SetComboText(StandardRum, r.StandardRum);
+    SetText(Sabine, r.Sabine);
+    MaxLjudLevel->setText(Q_(r.MaxLjudLevel));
+    Distans->setText(Q_(r.Distans));
+    AntalDon->setText(Q_(r.AntalDon));
+    SetComboText(Q, r.Q);
+    DonDataGrid->setCell(0, 2, r.DonFabrikat);
+    DonDataGrid->setCell(1, 2, r.DonTypStorlek);
+    DonDataGrid->setCell(2, 2, r.DonLw);
+    DonDataGrid->setCell(3, 2, r.DonFlode);
+    DonDataGrid->setCell(4, 2, r.DonStrypn);
+    DonDataGrid->setCell(5, 2, r.DonMinPa);
+    DonDataGrid->setCell(6, 2, r.DonMaxPa);
+    for (int b = 0; b < 8; ++b) {
+        KorrektionGrid->setCell(b + 1, 1, r.KorrDampn[b]);
+        KorrektionGrid->setCell(b + 1, 2, r.KorrFaktor[b]);
+    }
+    LoadDampningsGrid(r, DampningsGrid->grid());
+    // What follows a load: the sum row, the directivity check, the room type's caption.
+    summeraDampningsGrid();
+    QChange();
+    if (!Sabine->text().isEmpty())
+        RumTypRadioGroup->setFontColor(Qt::blue);
+}
+
+void IndataPage::NollStaellIndata() {
+    RumsNrNamn->clear();
+    Utrymme->clear();
+    Sabine->clear();
+    StandardRum->setEditText(QString());
+    Q->setEditText(QString());
+    Tilluftdon->setChecked(false);
+    Franluftdon->setChecked(false);
+    Langd->setText(QStringLiteral("0"));
+    Bredd->setText(QStringLiteral("0"));
+    Hojd->setText(QStringLiteral("0"));
+    Absorption->setText(QStringLiteral("0"));
+    // The room type's rules give "Normalt" its alpha. Setting the index the group already
+    // has runs no rules, and the "0" above would stay under "Normalt" as a zero area.
+    if (RumTypRadioGroup->itemIndex() == RumTypNormalt)
+        RumTypRadioGroupClick();
+    else
+        RumTypRadioGroup->setItemIndex(RumTypNormalt);
+    MaxLjudLevel->setText(QStringLiteral("35"));
+    Distans->setText(QStringLiteral("15"));
+    Filter->setItemIndex(0);
+    AntalDon->setText(QStringLiteral("1"));
+    DonDataGrid->commitEdit();
+    KorrektionGrid->commitEdit();
+    DampningsGrid->commitEdit();
+    DonDataGrid->grid().clearRows(2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 8; ++c)
+            KorrektionGrid->setCell(c, r, std::string());
+    DampningsGrid->grid().clearRows(2);
+    // The sum row is no data row: it would still show the list that was cleared.
+    summeraDampningsGrid();
+    ctx_.changed();
+}
+
+bool IndataPage::KontrolleraIndata() {
+    for (StringGrid *g : {DonDataGrid, KorrektionGrid})
+        g->commitEdit();
+    const TRoomData r = roomFromWindow();
+    const auto missing = MissingRoomInputs(r);
+    if (r.RumsNrNamn.empty())
+        SetEditColor(RumsNrNamn, EditColor::Red);
+    if (r.Q.empty())
+        SetEditColor(Q, EditColor::Red);
+    RumTypRadioGroup->setFontColor(r.RumTypRadioGroup < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+    DonDataGrid->repaintGrid();
+    KorrektionGrid->repaintGrid();
+    return !missing.empty();
+}
+
+void IndataPage::enter() {
+    SetEditColor(Q, Q->currentText().isEmpty() ? EditColor::Red : EditColor::Window);
+    summeraDampningsGrid();
+    if (RumTypRadioGroup->itemIndex() < 0)
+        RumTypRadioGroup->setItemIndex(RumTypNormalt);
+    RumsNrNamn->setFocus();
+}
+
+// ---- the room panel ----
+
+void IndataPage::showNumber(int nummer, int roomCount) {
+    Nummer->setText(QString::number(nummer));
+    RoomStepper->setRange(1, roomCount);
+    RoomStepper->setPosition(nummer);
+    DampningsGrid->repaintGrid();
+}
+
+void IndataPage::setRoomPanelEnabled(bool enabled) {
+    RoomPanel->setEnabled(enabled);
+}
+
+bool IndataPage::roomPanelEnabled() const {
+    return RoomPanel->isEnabled();
+}
+
+void IndataPage::stepRoom(int delta) {
+    emit RoomStepper->stepRequested(delta);
+}
+
+// ---- the attenuation list ----
+
+void IndataPage::sumAttenuationList() {
+    DampningsGrid->commitEdit();
+    try {
+        SummeraDampningsGrid(DampningsGrid->grid(), ctx_.fmt);
+    } catch (...) {
+        DampningsGrid->repaintGrid();
+        throw;
+    }
+    DampningsGrid->repaintGrid();
+}
+
+const TextGrid &IndataPage::attenuationList() const {
+    return DampningsGrid->grid();
+}
+
+void IndataPage::summeraDampningsGrid() {
+    try {
+        sumAttenuationList();
+    } catch (const std::exception &e) {
+        ctx_.conversionError(e);
+    }
+}
+
+// ---- handlers ----
+
+void IndataPage::RumTypRadioGroupClick() {
+    const int type = RumTypRadioGroup->itemIndex();
+    SetEditReadOnly(Sabine, true);
+    if (type != RumTypStandard) {
+        StandardRum->setEnabled(false);
+        StandardRum->setEditText(QString());
+    } else {
+        Sabine->clear();
+        StandardRum->setEnabled(true);
+    }
+    SetEditReadOnly(Absorption, !AbsorptionEditable(type));
+    for (QLineEdit *e : {Langd, Bredd, Hojd})
+        SetEditColor(e, DimensionMarkedByRoomType(S_(e->text()), type) ? EditColor::Red
+                                                                       : EditColor::Window);
+    if (type == RumTypStandard) {
+        Absorption->clear();
+        SetEditReadOnly(Absorption, true);
+        if (StandardRum->currentText().isEmpty() && StandardRum->isVisible())
+            StandardRum->showPopup();
+    } else if (const auto alpha = RoomTypeAlpha(type, ctx_.fmt)) {
+        Absorption->setText(Q_(*alpha));
+    } else if (type == RumTypEget) {
+        Absorption->clear();
+        SetEditReadOnly(Sabine, false);
+        SetEditColor(Sabine, Sabine->text().isEmpty() ? EditColor::Red : EditColor::Window);
+    }
+    SabineChange();
+    ctx_.changed();
+}
+
+void IndataPage::StandardRumClick(int index) {
+    RoomAcousticTexts texts;
+    texts.RumTyp = RumTypRadioGroup->itemIndex();
+    texts.Sabine = S_(Sabine->text());
+    texts.Utrymme = S_(Utrymme->text());
+    aurelix::StandardRumClick(texts, index);
+    Sabine->setText(Q_(texts.Sabine));
+    Utrymme->setText(Q_(texts.Utrymme));
+    RumTypRadioGroup->setFontColor(Qt::blue);
+    ctx_.changed();
+}
+
+void IndataPage::RecomputeSabine() {
+    const int type = RumTypRadioGroup->itemIndex();
+    if (type != RumTypStandard && type != RumTypEget) {
+        SetEditColor(Langd,
+                     LangdMarked(S_(Langd->text()), type) ? EditColor::Red : EditColor::Window);
+    } else {
+        for (QLineEdit *e : {Langd, Bredd, Hojd})
+            SetEditColor(e, EditColor::Window);
+    }
+    const SabineUpdate u =
+        SabineFromDimensions(S_(Langd->text()), S_(Bredd->text()), S_(Hojd->text()),
+                             S_(Absorption->text()), type, ctx_.fmt);
+    if (u.kind == SabineUpdate::Set)
+        Sabine->setText(Q_(u.text));
+    else if (u.kind == SabineUpdate::Cleared)
+        Sabine->clear();
+    if (u.roomTypeBlue)
+        RumTypRadioGroup->setFontColor(Qt::blue);
+    ctx_.changed();
+}
+
+void IndataPage::BreddChange() {
+    SetEditColor(Bredd, EmptyOrZero(S_(Bredd->text())) ? EditColor::Red : EditColor::Window);
+    RecomputeSabine();
+}
+
+void IndataPage::HojdChange() {
+    SetEditColor(Hojd, EmptyOrZero(S_(Hojd->text())) ? EditColor::Red : EditColor::Window);
+    RecomputeSabine();
+}
+
+void IndataPage::SabineChange() {
+    const int type = RumTypRadioGroup->itemIndex();
+    if (SabineMarked(S_(Sabine->text()), type) && !Sabine->isReadOnly())
+        SetEditColor(Sabine, EditColor::Red);
+    else
+        SetEditColor(Sabine, Sabine->isReadOnly() ? EditColor::Grey : EditColor::Window);
+    ctx_.changed();
+}
+
+void IndataPage::DecimalExit(QLineEdit *edit) {
+    const QString formatted = Q_(DecimalFormat(S_(edit->text()), ctx_.fmt));
+    if (formatted != edit->text())
+        edit->setText(formatted);
+}
+
+void IndataPage::QChange() {
+    const QString text = Q->currentText();
+    const QString checked = Q_(QChecked(S_(text)));
+    if (checked != text)
+        Q->setEditText(checked); // runs this handler again with the emptied text
+    SetEditColor(Q, QValid(S_(Q->currentText())) ? EditColor::Window : EditColor::Red);
+    ctx_.changed();
+}
+
+void IndataPage::placementPictureMouseDown(int x, int y) {
+    const int q = PlacementHit(x, y);
+    if (q == 0)
+        return;
+    const QString text = QString::number(q);
+    if (Q->currentText() == text)
+        QChange();
+    else
+        Q->setEditText(text);
+}
+
+void IndataPage::FilterClick() {
+    const QString caption = Q_(FilterCaption(Filter->itemIndex()));
+    if (!caption.isEmpty()) {
+        dBFilter->setText(caption);
+        emit filterCaptionChanged(caption);
+    }
+    KorrektionGrid->repaintGrid();
+    ctx_.changed();
+}
+
+void IndataPage::followSystem(int system) {
+    if (system == 0)
+        Tilluftdon->setChecked(true);
+    else if (system == 1)
+        Franluftdon->setChecked(true);
+}
+
+void IndataPage::TilluftdonClick() {
+    // A supply system's room always has supply terminals.
+    if (systemIndex_ && systemIndex_() == 0 && !Tilluftdon->isChecked())
+        Tilluftdon->setChecked(true);
+    ctx_.changed();
+}
+
+void IndataPage::FranluftdonClick() {
+    if (systemIndex_ && systemIndex_() == 1 && !Franluftdon->isChecked())
+        Franluftdon->setChecked(true);
+    ctx_.changed();
+}
+
+void IndataPage::RumsNrNamnChange() {
+    SetEditColor(RumsNrNamn, RumsNrNamn->text().isEmpty() ? EditColor::Red : EditColor::Window);
+    emit roomNameChanged(RumsNrNamn->text());
+    ctx_.changed();
+}
+
+} // namespace aurelix::ui
