@@ -8,6 +8,7 @@
 // No command throws: an input/output error ends the command with ProjectPrompts::error.
 
 #include "core/ProjectData.h"
+#include "core/Prompts.h"
 #include "data/ProjectRecord.h"
 
 #include <cstdint>
@@ -22,15 +23,8 @@ namespace aurelix {
 // The main window's tab pages, in their order.
 enum class ProjectTab { Filhantering, AllmIndata, Indata, Sammanstallning, Ovrigt, Absorption };
 
-// Message boxes and questions. Texts use "\n" for a line break.
-class ProjectPrompts {
-  public:
-    virtual ~ProjectPrompts() = default;
-    virtual void beep() = 0;
-    virtual void information(const std::string &text) = 0; // one OK button
-    virtual void error(const std::string &text) = 0;       // an input/output error
-    virtual bool askYesNo(const std::string &text) = 0;    // true on Yes
-};
+// Message boxes and questions: the one prompt interface, under the session's name.
+using ProjectPrompts = Prompts;
 
 // What the session needs from the window. The session calls these in the order the window's
 // own handlers would run.

@@ -17,7 +17,7 @@
 
 #include "data/AbsorptionData.h"
 #include "data/ProjectFile.h"
-#include "data/UserList.h"
+#include "project/Users.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,8 +59,8 @@ WindowEnv WindowEnv::System(Dialogs *dialogs, const QString &programFolder,
 }
 
 MainWindow::MainWindow(WindowEnv env, QWidget *parent)
-    : QMainWindow(parent), env_(std::move(env)),
-      session_(*this, *this, [this] { return env_.today ? env_.today().toStdString() : ""; }) {
+    : QMainWindow(parent), env_(std::move(env)), prompts_(env_.dialogs),
+      session_(*this, prompts_, [this] { return env_.today ? env_.today().toStdString() : ""; }) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(BaseCaption());
     setWindowIcon(ProgramIcon());
@@ -99,15 +99,7 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
                    QString::fromLatin1(ProgramVersion));
     ProgramFolder = env_.programFolder;
     filhantering_->showScreenResolution(logicalDpiX());
-    {
-        UserListResult result;
-        filhantering_->setUsers(UserList(ProgramFolder.toStdString()).StartUpLoad(&result));
-        if (!result.message.empty()) {
-            if (result.beep)
-                env_.dialogs->beep();
-            env_.dialogs->information(QString::fromStdString(result.message));
-        }
-    }
+    filhantering_->setUsers(LoadUsers(ProgramFolder.toStdString(), prompts_));
     OpenAtStart = !env_.arguments.isEmpty();
     absorption_->setDataFiles(VisaMaterial(ProgramFolder.toStdString(), "*.aab"));
     move(0, 0);

@@ -52,7 +52,7 @@ struct WindowEnv {
                             const QStringList &arguments);
 };
 
-class MainWindow : public QMainWindow, private ProjectView, private ProjectPrompts {
+class MainWindow : public QMainWindow, private ProjectView {
     Q_OBJECT
   public:
     explicit MainWindow(WindowEnv env, QWidget *parent = nullptr);
@@ -163,11 +163,6 @@ class MainWindow : public QMainWindow, private ProjectView, private ProjectPromp
     void runTabChange() override { TabsChange(); }
     void projectOpened() override;
     void projectCopied() override;
-    // ProjectPrompts
-    void beep() override;
-    void information(const std::string &text) override;
-    void error(const std::string &text) override;
-    bool askYesNo(const std::string &text) override;
 
     void onTabChanged(int index);
     QString startFolder() const;
@@ -175,6 +170,7 @@ class MainWindow : public QMainWindow, private ProjectView, private ProjectPromp
     void SurnavelUpDate();
 
     WindowEnv env_;
+    DialogPrompts prompts_;
     ProjectSession session_;
     int activeTab_ = 0;       // the tab the store rules see as active
     bool settingTab_ = false; // the program sets the tab: no store, no change procedure

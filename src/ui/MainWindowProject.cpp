@@ -12,9 +12,9 @@
 #include "ui/SammanstallningPage.h"
 
 #include "core/NumberFormat.h"
-#include "data/UserList.h"
 #include "project/ProjectFiles.h"
 #include "project/RoomRecords.h"
+#include "project/Users.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,16 +150,8 @@ void MainWindow::projectCopied() {
 }
 
 void MainWindow::SurnavelUpDate() {
-    const QString name = filhantering_->userName();
-    if (name.isEmpty() || state().ProjectPath.empty())
-        return;
-    const UserListResult r =
-        UserList(S_(ProgramFolder)).SurnavelUpDate(S_(name), state().ProjectPath.string());
-    if (!r.message.empty()) {
-        if (r.beep)
-            env_.dialogs->beep();
-        env_.dialogs->information(Q_(r.message));
-    }
+    aurelix::SurnavelUpDate(S_(ProgramFolder), S_(filhantering_->userName()), state().ProjectPath,
+                            prompts_);
 }
 
 bool MainWindow::KontrolleraAllmIndata() {
@@ -168,21 +160,6 @@ bool MainWindow::KontrolleraAllmIndata() {
 
 bool MainWindow::KontrolleraIndata() {
     return indata_->KontrolleraIndata();
-}
-
-// ---- ProjectPrompts ----
-
-void MainWindow::beep() {
-    env_.dialogs->beep();
-}
-void MainWindow::information(const std::string &text) {
-    env_.dialogs->information(Q_(text));
-}
-void MainWindow::error(const std::string &text) {
-    env_.dialogs->error(Q_(text));
-}
-bool MainWindow::askYesNo(const std::string &text) {
-    return env_.dialogs->askYesNo(Q_(text)) == Answer::Yes;
 }
 
 // ---- the summary ----
