@@ -151,8 +151,8 @@ class ProjectSession {
     // ---- rooms ----
 
     // NummerChange: loads the room whose number is shown. A number past the stored rooms (a
-    // new room) or 0 (no room left) shows the reset room fields. A loaded room counts as
-    // changed at once, so it is stored again when the user leaves it.
+    // new room) or 0 (no room left) shows the reset room fields. A loaded room is unchanged
+    // until the user edits it.
     void NummerChange();
 
     // Stepping (UpDown1Changing, then NummerChange): stores the shown room when it was

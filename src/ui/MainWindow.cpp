@@ -38,16 +38,23 @@
 
 namespace aurelix::ui {
 
+NumberFormat SystemNumberFormat(const QLocale &locale) {
+    // A machine without a locale (C/POSIX: servers, containers, a fresh install) gets the
+    // decimal comma our users' files hold; any other locale keeps its own separator.
+    if (locale.language() == QLocale::C)
+        return NumberFormat::comma();
+    return NumberFormat{locale.decimalPoint() == QStringLiteral(",") ? ',' : '.'};
+}
+
 WindowEnv WindowEnv::System(Dialogs *dialogs, const QString &programFolder,
                             const QStringList &arguments) {
     WindowEnv env;
     env.dialogs = dialogs;
     env.programFolder = programFolder;
     env.arguments = arguments;
-    env.fmt = NumberFormat{QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'};
-    env.today = [] {
-        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    };
+    env.fmt = SystemNumberFormat(QLocale::system());
+    // One date form in every project file, whatever the machine's short date format.
+    env.today = [] { return QDate::currentDate().toString(Qt::ISODate); };
     env.startProgram = [](const QString &path) {
         // A fixed path and no shell: nothing in the name is interpreted.
         return QProcess::startDetached(path, QStringList());

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QAction;
+class QLocale;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -33,6 +34,9 @@ class RoomSearchDialog;
 class SammanstallningPage;
 class TabWidget;
 
+// The decimal separator of `locale`, and "," for the C/POSIX locale.
+NumberFormat SystemNumberFormat(const QLocale &locale);
+
 // What the window takes from its surroundings, so tests can run it in a temporary folder
 // on a fixed date with scripted answers.
 struct WindowEnv {
@@ -46,8 +50,8 @@ struct WindowEnv {
     // Hands a document to the desktop's viewer.
     std::function<bool(const QString &path)> openDocument;
 
-    // The real machine: the system locale's decimal separator ("," under C/POSIX), today's
-    // date, QProcess and QDesktopServices.
+    // The real machine: SystemNumberFormat of the system locale, today's date as
+    // yyyy-MM-dd, QProcess and QDesktopServices.
     static WindowEnv System(Dialogs *dialogs, const QString &programFolder,
                             const QStringList &arguments);
 };

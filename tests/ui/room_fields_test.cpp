@@ -1,7 +1,7 @@
 // The room and fan fields of the main window: absorption area, room types, standard rooms,
 // placement, the fan estimate and the AMCA correction, with their colours.
 
-#include "ScriptedDialogs.h"
+#include "WindowFixture.h"
 
 #include "ui/AllmannaIndataPage.h"
 #include "ui/Controls.h"
@@ -21,7 +21,7 @@
 
 using namespace aurelix;
 using namespace aurelix::ui;
-using aurelix::ui::test::ScriptedDialogs;
+using namespace aurelix::ui::test;
 
 namespace {
 
@@ -38,24 +38,8 @@ std::vector<std::string> Spectrum(const MainWindow &f) {
 
 } // namespace
 
-class RoomFieldsTest : public QObject {
+class RoomFieldsTest : public QObject, public WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<MainWindow> form;
-
-    void makeWindow(NumberFormat fmt) {
-        WindowEnv env;
-        env.dialogs = dialogs.get();
-        env.programFolder = dir->path();
-        env.fmt = fmt;
-        env.today = [] { return QStringLiteral("2025-01-31"); };
-        form = std::make_unique<MainWindow>(env);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
 
     void dimensions(const char *l, const char *b, const char *h) {
         form->widget<QLineEdit>("Langd")->setText(QString::fromUtf8(l));
@@ -64,15 +48,8 @@ class RoomFieldsTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        makeWindow(NumberFormat::comma());
-    }
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sabineFollowsTheDimensionsAndTheRoomType_data() {
         QTest::addColumn<int>("type");
@@ -127,7 +104,7 @@ class RoomFieldsTest : public QObject {
 
     void alphaTextFollowsTheMachinesSeparator() {
         form.reset();
-        makeWindow(NumberFormat::point());
+        makeWindow(WithFormat(NumberFormat::point()));
         QVERIFY(form->DecimalPoint);
         form->widget<RadioGroup>("RumTypRadioGroup")->setItemIndex(4);
         QCOMPARE(form->widget<QLineEdit>("Absorption")->text(), QStringLiteral("0.10"));
@@ -235,7 +212,7 @@ class RoomFieldsTest : public QObject {
 
     void leavingTheFlowFieldFormatsItAndReestimates() {
         form.reset();
-        makeWindow(NumberFormat::point());
+        makeWindow(WithFormat(NumberFormat::point()));
         form->widget<RadioGroup>("FanRadioGroup")->setItemIndex(1);
         form->widget<QLineEdit>("Tryck")->setText(QStringLiteral("500"));
         form->widget<QLineEdit>("Luftflow")->setFocus();

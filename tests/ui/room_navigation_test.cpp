@@ -45,6 +45,46 @@ class RoomNavigationTest : public QObject {
     void init() { w.setUp(); }
     void cleanup() { w.tearDown(); }
 
+    // Looking at rooms is no edit: stepping through them and "Sök fel" passing them store
+    // nothing, so neither the rooms nor the revision date change.
+    void lookingAtRoomsLeavesTheFileAsItWas() {
+        TGeneralData g = ExampleGeneral();
+        g.Datum = "2024-02-12";
+        g.RevDatum = "2024-02-12";
+        WriteProject(hus(), g, Rooms({"R1", "R2", "R3"}));
+        w.open(hus());
+        w.form->session().StepTo(1);
+        QFile file(hus());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(!w.form->state().DataChanged);
+
+        for (int n = 2; n <= 3; ++n) {
+            emit w.widget<UpDown>("RoomStepper")->stepRequested(1);
+            QCOMPARE(w.widget<QLineEdit>("Nummer")->text(), QString::number(n));
+            QVERIFY(!w.form->state().DataChanged);
+        }
+        w.widget<QPushButton>("SoekFelButton")->click();
+        QVERIFY(!w.form->state().RoomInputError);
+        QVERIFY(!w.form->state().DataChanged);
+        w.form->selectTab(MainWindow::TabFilhantering);
+        w.dialogs->answers << Answer::Yes; // "Avsluta programmet?"
+        QVERIFY(w.form->close());
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(w.widget<QLineEdit>("RevDatum")->text(), QStringLiteral("2024-02-12"));
+
+        // An edit still counts.
+        w.makeWindow();
+        w.open(hus());
+        w.widget<QLineEdit>("Utrymme")->setText(QStringLiteral("Förråd"));
+        QVERIFY(w.form->state().DataChanged);
+        emit w.widget<UpDown>("RoomStepper")->stepRequested(-1);
+        QCOMPARE(StoredRoom(hus(), 3).Utrymme, std::string("Förråd"));
+    }
+
     void raderaRumMovesTheLaterRoomsDown_data() {
         QTest::addColumn<int>("shown");
         QTest::addColumn<std::vector<std::string>>("left");

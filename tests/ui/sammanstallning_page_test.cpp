@@ -73,7 +73,7 @@ QStringList CliRow(const StringGrid *g, int row) {
 
 } // namespace
 
-class SummaryWindowTest : public QObject {
+class SammanstallningPageTest : public QObject {
     Q_OBJECT
     WindowFixture w;
 
@@ -298,5 +298,5 @@ class SummaryWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(SummaryWindowTest)
-#include "summary_window_test.moc"
+QTEST_MAIN(SammanstallningPageTest)
+#include "sammanstallning_page_test.moc"

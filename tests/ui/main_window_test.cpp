@@ -15,10 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,44 +35,20 @@ using namespace aurelix::ui::test;
 
 namespace {
 
-const char *Today = "2025-01-31";
-
+// The shared worked example, with the names, dates and values these tests look for.
 TGeneralData General(const std::string &anl1) {
-    TGeneralData g;
-    g.Version = "1";
-    g.Signatur = "AB";
+    TGeneralData g = ExampleGeneral();
     g.Anl1 = anl1;
     g.Anl2 = "Aggregat 1";
     g.Datum = "2024-01-01";
     g.RevDatum = "2024-02-02";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,5";
     g.LwTot = "90";
-    g.FlaktDataGrid = {"80", "81", "82", "83", "84", "85", "86", "87"};
+    g.FlaktDataGrid[7] = "87";
     return g;
 }
 
 TRoomData Room(const std::string &name) {
-    TRoomData r;
-    r.RumsNrNamn = name;
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
-    r.Langd = "5";
-    r.Bredd = "4";
-    r.Hojd = "3";
-    r.Absorption = "0,15";
-    r.Sabine = "14";
-    r.MaxLjudLevel = "35";
-    r.Distans = "15";
-    r.AntalDon = "1";
-    r.Q = "2";
-    r.Tilluftdon = true;
-    r.DonLw = "30";
-    r.DonFlode = "20";
-    r.KorrDampn = {"1", "1", "2", "2", "3", "3", "4", "4"};
-    r.DampningsGrid[0][0] = "Dämp";
+    TRoomData r = support::FilledExampleRoom(name);
     r.DampningsGrid[0][1] = "LD 100";
     for (int c = 2; c < 10; ++c)
         r.DampningsGrid[0][c] = std::to_string(c);
@@ -89,58 +67,12 @@ TGeneralData StoredGeneral(const QString &file) {
 
 } // namespace
 
-class ProjectWindowTest : public QObject {
+class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<MainWindow> form;
-    QStringList started;
-    QStringList opened;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-
-    void makeWindow(const QStringList &arguments = {}) {
-        WindowEnv env;
-        env.dialogs = dialogs.get();
-        env.programFolder = dir->path();
-        env.fmt = NumberFormat::comma();
-        env.today = [] { return QString::fromLatin1(Today); };
-        env.arguments = arguments;
-        env.startProgram = [this](const QString &p) {
-            started << p;
-            return true;
-        };
-        env.openDocument = [this](const QString &p) {
-            opened << p;
-            return true;
-        };
-        form = std::make_unique<MainWindow>(env);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // The open command with a scripted file name ("" cancels).
-    void open(const QString &name) {
-        dialogs->openNames << name;
-        form->OpenButtonClick();
-    }
-
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        started.clear();
-        opened.clear();
-        makeWindow();
-    }
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void openingShowsTheLastRoomOnIndata() {
         std::vector<TRoomData> rooms;
@@ -172,7 +104,7 @@ class ProjectWindowTest : public QObject {
         WriteProject(path("Ett.adi"), General("Ett rum"), {Room("Enda rummet")});
         form.reset();
         // The first activation opens it.
-        makeWindow({path("Ett.adi")});
+        makeWindow(WithArguments({path("Ett.adi")}));
         QVERIFY(!form->OpenAtStart);
         QCOMPARE(form->currentTab(), MainWindow::TabIndata);
         QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("1"));
@@ -180,7 +112,7 @@ class ProjectWindowTest : public QObject {
 
         // A name that does not exist creates that project.
         form.reset();
-        makeWindow({path("Ny.xyz")});
+        makeWindow(WithArguments({path("Ny.xyz")}));
         QVERIFY(QFile::exists(path("Ny.adi")));
         QVERIFY(form->state().FileValid);
         QVERIFY(form->state().NewProject);
@@ -243,6 +175,37 @@ class ProjectWindowTest : public QObject {
         QTest::keyClicks(form->widget<QLineEdit>("Datum"), "2024-01-05");
         form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).Datum, std::string("2024-01-05"));
+    }
+
+    // A machine without a locale (C/POSIX, as ctest runs the tests): dates go into the
+    // project as yyyy-MM-dd and numbers keep the decimal comma of the users' files.
+    void aMachineWithoutALocaleWritesIsoDatesAndKeepsTheDecimalComma() {
+        if (QLocale::system().language() != QLocale::C)
+            QSKIP("needs the C locale (LC_ALL=C.UTF-8)");
+        makeWindow(OnThisMachine());
+        QVERIFY(!form->DecimalPoint);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+        open(path("Ny.adi"));
+        QCOMPARE(form->widget<QLineEdit>("Datum")->text(), today);
+        QCOMPARE(StoredGeneral(path("Ny.adi")).Datum, today.toStdString());
+
+        form->widget<QLineEdit>("Bredd")->setText(QStringLiteral("4"));
+        form->widget<QLineEdit>("Hojd")->setText(QStringLiteral("3"));
+        auto *langd = form->widget<QLineEdit>("Langd");
+        langd->setFocus();
+        langd->selectAll();
+        QTest::keyClicks(langd, QStringLiteral("2,5"));
+        form->widget<QLineEdit>("Bredd")->setFocus(); // leaving the field
+        QCOMPARE(langd->text(), QStringLiteral("2,5"));
+        QVERIFY(!form->widget<QLineEdit>("Sabine")->text().isEmpty());
+
+        // The revision date of a project that existed before it was opened.
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
+        open(path("Hus.adi"));
+        form->widget<QLineEdit>("Utrymme")->setText(QStringLiteral("Förråd"));
+        form->selectTab(MainWindow::TabFilhantering);
+        QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, today.toStdString());
     }
 
     void aNewProjectStoresTheRoomOnly() {
@@ -563,5 +526,5 @@ class ProjectWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(ProjectWindowTest)
-#include "project_window_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
