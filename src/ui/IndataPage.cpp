@@ -3,9 +3,9 @@
 
 #include "ui/IndataPage.h"
 
-#include "ui/PlacementPicture.h"
 #include "ui/QtText.h"
 #include "ui/StringGrid.h"
+#include "ui/TerminalGroup.h"
 
 #include "core/Attenuation.h"
 #include "core/InputChecks.h"
@@ -29,8 +29,6 @@ void SetComboText(QComboBox *c, const std::string &text) {
 
 IndataPage::IndataPage(PageContext context, QWidget *parent) : QWidget(parent), ctx_(context) {
     buildLayout();
-    setGridTexts();
-    setGridStyles();
     connectHandlers();
 }
 
@@ -51,13 +49,9 @@ void IndataPage::connectHandlers() {
     connect(Sabine, &QLineEdit::textChanged, this, &IndataPage::SabineChange);
     for (QLineEdit *e : {Langd, Bredd, Hojd, Absorption})
         OnExit(e, [this, e] { DecimalExit(e); });
-    connect(Q, &QComboBox::editTextChanged, this, &IndataPage::QChange);
-    connect(placementPicture, &PlacementPicture::pressed, this,
-            &IndataPage::placementPictureMouseDown);
-    for (SpinEdit *s : {MaxLjudLevel, Distans, AntalDon})
+    for (SpinEdit *s : {MaxLjudLevel, Distans})
         connect(s, &SpinEdit::textChanged, this, changed);
-    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
-        connect(g, &StringGrid::setEditText, this, changed);
+    connect(DampningsGrid, &StringGrid::setEditText, this, changed);
 
     // The room panel.
     connect(RoomStepper, &UpDown::stepRequested, this,
@@ -91,19 +85,7 @@ TRoomData IndataPage::roomFromWindow() const {
     r.Sabine = S_(Sabine->text());
     r.MaxLjudLevel = S_(MaxLjudLevel->text());
     r.Distans = S_(Distans->text());
-    r.AntalDon = S_(AntalDon->text());
-    r.Q = S_(Q->currentText());
-    r.DonFabrikat = DonDataGrid->cell(0, 2);
-    r.DonTypStorlek = DonDataGrid->cell(1, 2);
-    r.DonLw = DonDataGrid->cell(2, 2);
-    r.DonFlode = DonDataGrid->cell(3, 2);
-    r.DonStrypn = DonDataGrid->cell(4, 2);
-    r.DonMinPa = DonDataGrid->cell(5, 2);
-    r.DonMaxPa = DonDataGrid->cell(6, 2);
-    for (int b = 0; b < 8; ++b) {
-        r.KorrDampn[b] = KorrektionGrid->cell(b + 1, 1);
-        r.KorrFaktor[b] = KorrektionGrid->cell(b + 1, 2);
-    }
+    terminal_->readInto(r);
     for (int row = 0; row < DampningsRows; ++row)
         for (int c = 0; c < DampningsColumns; ++c)
             r.DampningsGrid[row][c] = DampningsGrid->cell(c, row + DampningsFixedRows);
@@ -111,8 +93,8 @@ TRoomData IndataPage::roomFromWindow() const {
 }
 
 TRoomData IndataPage::roomFields() {
-    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
-        g->commitEdit();
+    terminal_->commitEdits();
+    DampningsGrid->commitEdit();
     TRoomData r = roomFromWindow();
     StoreDampningsGrid(DampningsGrid->grid(), r);
     return r;
@@ -120,8 +102,8 @@ TRoomData IndataPage::roomFields() {
 
 void IndataPage::showRoom(const TRoomData &stored, int system) {
     const TRoomData r = LoadRoomFields(stored, system);
-    for (StringGrid *g : {DonDataGrid, KorrektionGrid, DampningsGrid})
-        g->commitEdit();
+    terminal_->commitEdits();
+    DampningsGrid->commitEdit();
     // The room type first: its rules would otherwise replace the stored alpha, standard
     // room and area, which are set after it.
     RumTypRadioGroup->setItemIndex(r.RumTypRadioGroup);
@@ -138,23 +120,11 @@ void IndataPage::showRoom(const TRoomData &stored, int system) {
     SetText(Sabine, r.Sabine);
     MaxLjudLevel->setText(Q_(r.MaxLjudLevel));
     Distans->setText(Q_(r.Distans));
-    AntalDon->setText(Q_(r.AntalDon));
-    SetComboText(Q, r.Q);
-    DonDataGrid->setCell(0, 2, r.DonFabrikat);
-    DonDataGrid->setCell(1, 2, r.DonTypStorlek);
-    DonDataGrid->setCell(2, 2, r.DonLw);
-    DonDataGrid->setCell(3, 2, r.DonFlode);
-    DonDataGrid->setCell(4, 2, r.DonStrypn);
-    DonDataGrid->setCell(5, 2, r.DonMinPa);
-    DonDataGrid->setCell(6, 2, r.DonMaxPa);
-    for (int b = 0; b < 8; ++b) {
-        KorrektionGrid->setCell(b + 1, 1, r.KorrDampn[b]);
-        KorrektionGrid->setCell(b + 1, 2, r.KorrFaktor[b]);
-    }
+    terminal_->showRoom(r);
     LoadDampningsGrid(r, DampningsGrid->grid());
     // What follows a load: the sum row, the directivity check, the room type's caption.
     summeraDampningsGrid();
-    QChange();
+    terminal_->QChange();
     if (!Sabine->text().isEmpty())
         RumTypRadioGroup->setFontColor(Qt::blue);
 }
@@ -164,7 +134,6 @@ void IndataPage::NollStaellIndata() {
     Utrymme->clear();
     Sabine->clear();
     StandardRum->setEditText(QString());
-    Q->setEditText(QString());
     Tilluftdon->setChecked(false);
     Franluftdon->setChecked(false);
     Langd->setText(QStringLiteral("0"));
@@ -180,14 +149,8 @@ void IndataPage::NollStaellIndata() {
     MaxLjudLevel->setText(QStringLiteral("35"));
     Distans->setText(QStringLiteral("15"));
     Filter->setItemIndex(0);
-    AntalDon->setText(QStringLiteral("1"));
-    DonDataGrid->commitEdit();
-    KorrektionGrid->commitEdit();
+    terminal_->reset();
     DampningsGrid->commitEdit();
-    DonDataGrid->grid().clearRows(2);
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 8; ++c)
-            KorrektionGrid->setCell(c, r, std::string());
     DampningsGrid->grid().clearRows(2);
     // The sum row is no data row: it would still show the list that was cleared.
     summeraDampningsGrid();
@@ -195,22 +158,18 @@ void IndataPage::NollStaellIndata() {
 }
 
 bool IndataPage::KontrolleraIndata() {
-    for (StringGrid *g : {DonDataGrid, KorrektionGrid})
-        g->commitEdit();
+    terminal_->commitEdits();
     const TRoomData r = roomFromWindow();
     const auto missing = MissingRoomInputs(r);
     if (r.RumsNrNamn.empty())
         SetEditColor(RumsNrNamn, EditColor::Red);
-    if (r.Q.empty())
-        SetEditColor(Q, EditColor::Red);
     RumTypRadioGroup->setFontColor(r.RumTypRadioGroup < 0 ? QColor(Qt::red) : QColor(Qt::blue));
-    DonDataGrid->repaintGrid();
-    KorrektionGrid->repaintGrid();
+    terminal_->markMissing(r);
     return !missing.empty();
 }
 
 void IndataPage::enter() {
-    SetEditColor(Q, Q->currentText().isEmpty() ? EditColor::Red : EditColor::Window);
+    terminal_->enter();
     summeraDampningsGrid();
     if (RumTypRadioGroup->itemIndex() < 0)
         RumTypRadioGroup->setItemIndex(RumTypNormalt);
@@ -353,33 +312,13 @@ void IndataPage::DecimalExit(QLineEdit *edit) {
         edit->setText(formatted);
 }
 
-void IndataPage::QChange() {
-    const QString text = Q->currentText();
-    const QString checked = Q_(QChecked(S_(text)));
-    if (checked != text)
-        Q->setEditText(checked); // runs this handler again with the emptied text
-    SetEditColor(Q, QValid(S_(Q->currentText())) ? EditColor::Window : EditColor::Red);
-    ctx_.changed();
-}
-
-void IndataPage::placementPictureMouseDown(int x, int y) {
-    const int q = PlacementHit(x, y);
-    if (q == 0)
-        return;
-    const QString text = QString::number(q);
-    if (Q->currentText() == text)
-        QChange();
-    else
-        Q->setEditText(text);
-}
-
 void IndataPage::FilterClick() {
     const QString caption = Q_(FilterCaption(Filter->itemIndex()));
     if (!caption.isEmpty()) {
         dBFilter->setText(caption);
         emit filterCaptionChanged(caption);
     }
-    KorrektionGrid->repaintGrid();
+    terminal_->repaintCorrections();
     ctx_.changed();
 }
 

@@ -21,8 +21,8 @@ class TextGrid;
 
 namespace aurelix::ui {
 
-class PlacementPicture;
 class StringGrid;
+class TerminalGroup;
 
 class IndataPage : public QWidget {
     Q_OBJECT
@@ -58,8 +58,6 @@ class IndataPage : public QWidget {
 
     // The weighting filter's rules (captions, required correction cells).
     void FilterClick();
-    // A press on the placement picture chooses the directivity Q of that spot.
-    void placementPictureMouseDown(int x, int y);
     // The general data's system: a supply system checks "Tilluftsdon", exhaust "Frånluftsdon".
     void followSystem(int system);
     void setSystemSource(std::function<int()> source) { systemIndex_ = std::move(source); }
@@ -71,8 +69,6 @@ class IndataPage : public QWidget {
 
   private:
     void buildLayout();
-    void setGridTexts();
-    void setGridStyles();
     void connectHandlers();
 
     void RumTypRadioGroupClick();
@@ -83,7 +79,6 @@ class IndataPage : public QWidget {
     void HojdChange();
     void SabineChange();
     void DecimalExit(QLineEdit *edit);
-    void QChange();
     void TilluftdonClick();
     void FranluftdonClick();
     void RumsNrNamnChange();
@@ -97,14 +92,10 @@ class IndataPage : public QWidget {
     RadioGroup *RumTypRadioGroup;
     QComboBox *StandardRum;
     RadioGroup *Filter;
-    SpinEdit *MaxLjudLevel, *Distans, *AntalDon;
+    SpinEdit *MaxLjudLevel, *Distans;
     QLabel *dBFilter;
     QPushButton *KopieraSoekButton;
-    QGroupBox *TerminalGroup; // "Dondata ljudalstring"
-    StringGrid *DonDataGrid;
-    PlacementPicture *placementPicture;
-    QComboBox *Q;
-    StringGrid *KorrektionGrid;
+    TerminalGroup *terminal_; // "Dondata ljudalstring"
     StringGrid *DampningsGrid;
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
     QGroupBox *RoomPanel; // "Löpnr rum"

@@ -1,13 +1,12 @@
-// The tab "Indata": where each control lives, the fixed texts of its grids, how their cells
-// are drawn and how wide their columns are.
+// The tab "Indata": where each control lives, the attenuation list's headings and cell
+// drawing, and how wide the grids' columns are.
 
 #include "ui/IndataPage.h"
 
-#include "ui/PlacementPicture.h"
 #include "ui/StringGrid.h"
+#include "ui/TerminalGroup.h"
 
 #include "core/Attenuation.h"
-#include "core/InputChecks.h"
 #include "core/RoomAcoustics.h"
 
 #include <QApplication>
@@ -166,47 +165,8 @@ void IndataPage::buildLayout() {
     root->addLayout(row2);
 
     // Row 3: the terminal.
-    TerminalGroup = Group(QStringLiteral("Dondata ljudalstring"));
-    TerminalGroup->setObjectName(QStringLiteral("TerminalGroup"));
-    auto *donLay = Tight(new QHBoxLayout(TerminalGroup), 2);
-    auto *donGrids = new QVBoxLayout;
-    donGrids->setSpacing(2);
-    DonDataGrid = new StringGrid(7, 3, 2, 0, TerminalGroup);
-    DonDataGrid->setObjectName(QStringLiteral("DonDataGrid"));
-    DonDataGrid->setEditable(true);
-    DonDataGrid->fitHeightToRows(3);
-    donGrids->addWidget(DonDataGrid);
-    donGrids->addWidget(Label(QStringLiteral("Dämpning och Korrektionsfaktor dB(A) per "
-                                             "frekvensband")));
-    KorrektionGrid = new StringGrid(9, 3, 1, 1, TerminalGroup);
-    KorrektionGrid->setObjectName(QStringLiteral("KorrektionGrid"));
-    KorrektionGrid->setEditable(true);
-    KorrektionGrid->fitHeightToRows(3);
-    donGrids->addWidget(KorrektionGrid);
-    donLay->addLayout(donGrids, 1);
-    auto *place = new QGridLayout;
-    place->setSpacing(2);
-    placementPicture = new PlacementPicture(TerminalGroup);
-    placementPicture->setObjectName(QStringLiteral("placementPicture"));
-    place->addWidget(placementPicture, 0, 0, 1, 2, Qt::AlignHCenter);
-    Q = new QComboBox(TerminalGroup);
-    Q->setObjectName(QStringLiteral("Q"));
-    Q->setEditable(true);
-    Q->setInsertPolicy(QComboBox::NoInsert);
-    Q->setCompleter(nullptr);
-    Q->addItems(
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8")});
-    Q->setCurrentIndex(-1);
-    Q->setEditText(QString());
-    Q->lineEdit()->setMaxLength(5);
-    AntalDon = MakeSpinEdit(TerminalGroup, "AntalDon", AntalDonMin, AntalDonMax, 1, 1);
-    place->addWidget(Label(QStringLiteral("Placering"), Q), 1, 0);
-    place->addWidget(Q, 1, 1);
-    place->addWidget(Label(QStringLiteral("Antal don"), AntalDon), 2, 0);
-    place->addWidget(AntalDon, 2, 1);
-    place->setRowStretch(3, 1);
-    donLay->addLayout(place);
-    root->addWidget(TerminalGroup);
+    terminal_ = new TerminalGroup(ctx_, [this] { return Filter->itemIndex(); });
+    root->addWidget(terminal_);
 
     // Row 4: the attenuation list.
     auto *damp = Group(QStringLiteral("Ljuddämpning i ljuddämpare, böjar och invändig "
@@ -233,6 +193,15 @@ void IndataPage::buildLayout() {
     dampButtons->addStretch();
     dampLay->addLayout(dampButtons);
     root->addWidget(damp, 1);
+    SetDampningsGridHeadings(DampningsGrid->grid());
+    DampningsGrid->setStyler([](int col, int) {
+        CellStyle s;
+        if (col >= 2) {
+            s.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            s.padding = 4;
+        }
+        return s;
+    });
     // Compact edits: the tab holds a whole room at the smallest window size.
     const int editHeight = fontMetrics().height() + 7;
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -246,74 +215,9 @@ void IndataPage::buildLayout() {
     }
 }
 
-void IndataPage::setGridTexts() {
-    const char *don[] = {"Fabrikat", "Typ-Storlek", "Lw", "Flöde", "Strypn", "Min.", "Max."};
-    for (int c = 0; c < 7; ++c)
-        DonDataGrid->setCell(c, 0, don[c]);
-    const char *units[] = {"dB(A)", "l/s", "Pa", "Pa", "Pa"};
-    for (int c = 0; c < 5; ++c)
-        DonDataGrid->setCell(c + 2, 1, units[c]);
-
-    KorrektionGrid->setCell(0, 0, "Frekvens");
-    KorrektionGrid->setCell(0, 1, "Dämpn.");
-    KorrektionGrid->setCell(0, 2, "Korr. om ej dB(A)");
-    for (int b = 0; b < 8; ++b)
-        KorrektionGrid->setCell(b + 1, 0, RoomBands[b]);
-
-    SetDampningsGridHeadings(DampningsGrid->grid());
-}
-
-void IndataPage::setGridStyles() {
-    const CellStyle rightBlue{QColor(), QColor(Qt::blue), Qt::AlignRight | Qt::AlignVCenter, 4};
-    DonDataGrid->setStyler([this, rightBlue](int col, int row) {
-        CellStyle s;
-        if (row != 2 || col < 2)
-            return s;
-        if ((col == 2 || col == 3) && DonDataGrid->cell(col, row).empty()) {
-            s.background = Qt::red;
-            return s;
-        }
-        return rightBlue;
-    });
-    KorrektionGrid->setStyler([this](int col, int row) {
-        CellStyle s;
-        if (row < 1 || col < 1)
-            return s;
-        s.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        s.padding = 4;
-        if (KorrektionCellRequired(Filter->itemIndex(), row) &&
-            KorrektionGrid->cell(col, row).empty())
-            s.background = Qt::red;
-        return s;
-    });
-    DampningsGrid->setStyler([](int col, int) {
-        CellStyle s;
-        if (col >= 2) {
-            s.alignment = Qt::AlignRight | Qt::AlignVCenter;
-            s.padding = 4;
-        }
-        return s;
-    });
-}
-
 void IndataPage::fitColumns() {
     const int L = StringGrid::LineWidth;
-    {
-        StringGrid *g = DonDataGrid;
-        const int W = g->width(), C = g->colCount();
-        const int w4 = g->textWidth(QStringLiteral("Strypn")) + 15;
-        const int R = W - 5 * w4 - C * L;
-        const int w0 = R / 2;
-        g->setColumnWidthsVcl({w0, R - w0 - 3, w4, w4, w4, w4, w4});
-    }
-    {
-        StringGrid *g = KorrektionGrid;
-        const int W = g->width(), C = g->colCount();
-        const int w1 = g->textWidth(QStringLiteral("500 Hz")) + 10;
-        std::vector<int> w(9, w1);
-        w[0] = W - 8 * w1 - C * L - 5;
-        g->setColumnWidthsVcl(w);
-    }
+    terminal_->fitColumns();
     {
         StringGrid *g = DampningsGrid;
         const int W = g->width(), C = g->colCount();

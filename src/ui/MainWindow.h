@@ -128,9 +128,6 @@ class MainWindow : public QMainWindow, private ProjectView {
 
     // "Sök" and "&Sök": search a room and show it.
     void SoekButtonClick();
-    // Runs the prepared room-search dialog; true when a room was chosen, its number then in
-    // the dialog's StrackNr and in LastSearchNr.
-    bool DialogBoxRutin();
     // The input summary and the room calculation on "Sammanställning".
     void VisaSammanstallning();
     const CalcState &calcState() const { return calcState_; }

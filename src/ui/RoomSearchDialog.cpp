@@ -1,6 +1,9 @@
 #include "ui/RoomSearchDialog.h"
 
 #include "ui/Dialogs.h"
+#include "ui/QtText.h"
+
+#include "project/RoomRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,6 +182,63 @@ void RoomSearchDialog::RumsNamnFunnetChange(int index) {
     // The n-th name found belongs to the n-th number found.
     if (index >= 0 && index < StrackNr->count())
         StrackNr->setEditText(StrackNr->itemText(index));
+}
+
+bool RoomSearchDialog::DialogBoxRutin(ProjectSession &session) {
+    const std::filesystem::path file = session.projectFile();
+    if (file.empty() || run() != QDialog::Accepted)
+        return false;
+    const QString number = StrackNr->currentText();
+    const QString name = RumsNamn->currentText();
+    if (number.isEmpty() && name.isEmpty())
+        return false;
+
+    const RoomSearchResult found =
+        SearchRooms(file, S_(number), S_(name), SoekStrangarCheckBox->isChecked());
+    if (!found.message.empty()) {
+        dialogs_->beep();
+        dialogs_->information(Q_(found.message));
+        return false;
+    }
+    if (found.matches.empty())
+        return false;
+    if (!number.isEmpty()) {
+        // The name of the room found shows in the name field (which empties the number).
+        RumsNamn->setEditText(Q_(found.matches.front().name));
+        session.setLastSearchNr(S_(number));
+    }
+    for (const RoomMatch &m : found.matches) {
+        AddListItem(StrackNr, QString::number(m.number));
+        AddListItem(RumsNamnFunnet, Q_(m.name));
+    }
+
+    if (found.matches.size() == 1) {
+        RumsNamnFunnet->setEditText(RumsNamnFunnet->itemText(0));
+        StrackNr->setEditText(StrackNr->itemText(0));
+        session.setLastSearchNr(S_(StrackNr->currentText()));
+        return true;
+    }
+
+    // Several rooms: the user picks one of them.
+    for (QComboBox *c : {StrackNr, RumsNamnFunnet})
+        if (c->count() > 1)
+            SetDropDownStyle(c);
+    StrackNr->setEditText(QString());
+    if (run() != QDialog::Accepted)
+        return false;
+    const QString chosen = StrackNr->currentText();
+    session.setLastSearchNr(S_(chosen));
+    if (chosen.isEmpty())
+        return false;
+    // The field is editable: a number typed over the choice must still name a stored room,
+    // or the next store would write a room past the end of the file.
+    const RoomSearchResult check = SearchRooms(file, S_(chosen), std::string(), false);
+    if (!check.message.empty()) {
+        dialogs_->beep();
+        dialogs_->information(Q_(check.message));
+        return false;
+    }
+    return true;
 }
 
 } // namespace aurelix::ui

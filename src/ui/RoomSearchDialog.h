@@ -3,6 +3,8 @@
 // names found ("Funna"), the check box "Sök strängar" and OK / Cancel. The window fills the
 // lists and runs the search; the dialog keeps its fields consistent while the user types.
 
+#include "project/ProjectSession.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -39,6 +41,10 @@ class RoomSearchDialog : public QDialog {
     static void AddListItem(QComboBox *combo, const QString &text);
     // Empties a list and its field.
     static void ClearList(QComboBox *combo);
+
+    // DialogBoxRutin: runs the prepared search in the session's project; true when a room was
+    // chosen, its number then in StrackNr and in the session's LastSearchNr.
+    bool DialogBoxRutin(ProjectSession &session);
 
     // Shows the dialog modally and returns QDialog::Accepted or Rejected. Window tests
     // replace how it runs: the runner fills the fields as a user would and answers.

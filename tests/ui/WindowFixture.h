@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RoomSearchDialog.h"
 #include "ui/StringGrid.h"
+#include "ui/TerminalGroup.h"
 
 #include <QComboBox>
 #include <QList>

@@ -140,16 +140,17 @@ class RoomFieldsTest : public QObject, public WindowFixture {
     }
 
     void placementByPictureAndByText() {
-        form->indataPage()->placementPictureMouseDown(45, 25);
+        form->widget<TerminalGroup>("TerminalGroup")->placementPictureMouseDown(45, 25);
         QCOMPARE(form->widget<QComboBox>("Q")->currentText(), QStringLiteral("8"));
         QVERIFY(!IsRed(form->widget<QComboBox>("Q")));
-        form->indataPage()->placementPictureMouseDown(20, 18);
+        form->widget<TerminalGroup>("TerminalGroup")->placementPictureMouseDown(20, 18);
         QCOMPARE(form->widget<QComboBox>("Q")->currentText(), QStringLiteral("4"));
         // The picture reports real mouse presses in its own coordinates.
         QTest::mouseClick(form->widget<PlacementPicture>("placementPicture"), Qt::LeftButton, {},
                           QPoint(55, 8));
         QCOMPARE(form->widget<QComboBox>("Q")->currentText(), QStringLiteral("2"));
-        form->indataPage()->placementPictureMouseDown(95, 60); // no marker
+        form->widget<TerminalGroup>("TerminalGroup")
+            ->placementPictureMouseDown(95, 60); // no marker
         QCOMPARE(form->widget<QComboBox>("Q")->currentText(), QStringLiteral("2"));
         form->widget<QComboBox>("Q")->setEditText(QStringLiteral("3"));
         QCOMPARE(form->widget<QComboBox>("Q")->currentText(), QString());
