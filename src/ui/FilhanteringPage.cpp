@@ -1,11 +1,18 @@
-// The tab "Filhantering": its controls and the commands they offer.
+// The tab "Filhantering": its controls, the project file commands, the user's last library
+// and the companion programs.
 
 #include "ui/FilhanteringPage.h"
 
 #include "ui/PageLayout.h"
+#include "ui/QtText.h"
+
+#include "project/ProjectFiles.h"
+#include "project/Users.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +22,8 @@ namespace aurelix::ui {
 
 using namespace layout;
 
-FilhanteringPage::FilhanteringPage(QWidget *parent) : QWidget(parent) {
+FilhanteringPage::FilhanteringPage(PageContext context, const WindowEnv &env, QWidget *parent)
+    : QWidget(parent), ctx_(context), env_(env) {
     auto *grid = Tight(new QGridLayout(this));
     grid->setSpacing(8);
 
@@ -103,14 +111,14 @@ FilhanteringPage::FilhanteringPage(QWidget *parent) : QWidget(parent) {
     Pixels->setObjectName(QStringLiteral("Pixels"));
     grid->addWidget(Pixels, 4, 0, 1, 3);
 
-    connect(OpenButton, &QPushButton::clicked, this, &FilhanteringPage::openClicked);
-    connect(SaveAsButton, &QPushButton::clicked, this, &FilhanteringPage::saveAsClicked);
-    connect(RaderaFilButton, &QPushButton::clicked, this, &FilhanteringPage::raderaFilClicked);
-    connect(MaterialButton, &QPushButton::clicked, this, &FilhanteringPage::materialClicked);
+    connect(OpenButton, &QPushButton::clicked, this, &FilhanteringPage::OpenButtonClick);
+    connect(SaveAsButton, &QPushButton::clicked, this, &FilhanteringPage::SaveAsButtonClick);
+    connect(RaderaFilButton, &QPushButton::clicked, this, &FilhanteringPage::RaderaFilButtonClick);
+    connect(MaterialButton, &QPushButton::clicked, this, &FilhanteringPage::MaterialButtonClick);
     connect(KonverteringButton, &QPushButton::clicked, this,
-            &FilhanteringPage::konverteringClicked);
+            &FilhanteringPage::KonverteringButtonClick);
     connect(RedigeraUserButton, &QPushButton::clicked, this,
-            &FilhanteringPage::redigeraUserClicked);
+            &FilhanteringPage::RedigeraUserButtonClick);
 }
 
 QString FilhanteringPage::userName() const {
@@ -132,6 +140,117 @@ void FilhanteringPage::setSaveAsEnabled(bool enabled) {
 
 void FilhanteringPage::showScreenResolution(int dpi) {
     Pixels->setText(QStringLiteral("Din skärmupplösning är %1 Pixels / tum").arg(dpi));
+}
+
+// ---- commands ----
+
+QString FilhanteringPage::startFolder() const {
+    if (!ctx_.session.state().ProjectPath.empty())
+        return Q_(ProjectFolderOf(ctx_.session.state().ProjectPath));
+    return env_.programFolder;
+}
+
+void FilhanteringPage::OpenButtonClick() {
+    ctx_.session.SkallSparaTest();
+    FileDialogRequest r;
+    r.title = QStringLiteral("Öppna");
+    r.filter = QStringLiteral("Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*");
+    r.confirmCreate = true;
+    // A chosen user's last library stands; otherwise the open project's folder.
+    r.startFolder =
+        userName().isEmpty() || OpenDialogFolder.isEmpty() ? startFolder() : OpenDialogFolder;
+    r.fileName = OpenDialogFileName;
+    const QString name = ctx_.dialogs.openFileName(r);
+    std::optional<std::filesystem::path> chosen;
+    if (!name.isEmpty())
+        chosen = std::filesystem::path(S_(name));
+    ctx_.session.OpenChosen(chosen);
+}
+
+void FilhanteringPage::SaveAsButtonClick() {
+    if (!ctx_.session.state().FileValid)
+        return;
+    // From the menu the active tab may hold edits, or a new room whose place in the file
+    // still holds the room after it: the copy is taken from the file, so store them first.
+    ctx_.session.SkallSparaTest();
+    FileDialogRequest r;
+    r.title = QStringLiteral("Spara som");
+    r.filter = QStringLiteral("Indata filer(*.adi)|*.adi|Alla filer(*.*)|*.*");
+    r.startFolder = startFolder();
+    // The replace question is asked for the project file the copy would replace, which the
+    // dialog cannot know when the name is typed without ".adi".
+    r.confirmOverwrite = false;
+    const QString name = ctx_.dialogs.saveFileName(r);
+    if (name.isEmpty())
+        return;
+    ctx_.session.SaveAs(std::filesystem::path(S_(name)), false);
+}
+
+void FilhanteringPage::RaderaFilButtonClick() {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Radera");
+    r.filter = QStringLiteral("Transmissionsfiler (*.adi)|*.adi|Alla filer (*.*)|*.*");
+    r.startFolder = startFolder();
+    r.mustExist = true;
+    const QString name = ctx_.dialogs.openFileName(r);
+    if (name.isEmpty())
+        return;
+    ctx_.session.RaderaFil(std::filesystem::path(S_(name)));
+}
+
+void FilhanteringPage::SurnavelUpDate() {
+    DialogPrompts prompts(&ctx_.dialogs);
+    aurelix::SurnavelUpDate(S_(env_.programFolder), S_(userName()),
+                            ctx_.session.state().ProjectPath, prompts);
+}
+
+void FilhanteringPage::projectCopied() {
+    const std::filesystem::path &project = ctx_.session.state().ProjectPath;
+    OpenDialogFolder = Q_(ProjectFolderOf(project));
+    SurnavelUpDate();
+    OpenDialogFileName = Q_(ProjectFileOf(project).string());
+}
+
+// ---- the companion programs ----
+
+namespace {
+
+QString CompanionExecutable(const QString &folder, const QString &baseName) {
+#ifdef Q_OS_WIN
+    return QDir(folder).filePath(baseName + QStringLiteral(".exe"));
+#else
+    return QDir(folder).filePath(baseName);
+#endif
+}
+
+QString CompanionFailure(const QString &name) {
+    return QStringLiteral("Misslyckades med att starta %1. \nFinns programmet i samma "
+                          "bibliotek som AURELIX?")
+        .arg(name);
+}
+
+} // namespace
+
+void FilhanteringPage::startCompanion(const QString &baseName, const QString &failure) {
+    const QString path = CompanionExecutable(env_.programFolder, baseName);
+    const bool started =
+        QFileInfo(path).isExecutable() && env_.startProgram && env_.startProgram(path);
+    if (!started) {
+        ctx_.dialogs.beep();
+        ctx_.dialogs.error(failure);
+    }
+}
+
+void FilhanteringPage::MaterialButtonClick() {
+    startCompanion(QStringLiteral("Tembrix"), CompanionFailure(QStringLiteral("TEMBRIX.EXE")));
+}
+
+void FilhanteringPage::KonverteringButtonClick() {
+    startCompanion(QStringLiteral("Rendovax"), CompanionFailure(QStringLiteral("Rendovax.exe")));
+}
+
+void FilhanteringPage::RedigeraUserButtonClick() {
+    startCompanion(QStringLiteral("Surnavel"), CompanionFailure(QStringLiteral("Surnavel.exe")));
 }
 
 } // namespace aurelix::ui

@@ -1,7 +1,10 @@
 #pragma once
-// The tab "Filhantering": project files, libraries, the companion programs, the user box,
-// the used-material import and the print settings. The commands run in the main window,
-// which owns the project; this page only offers them.
+// The tab "Filhantering": project files ("Ny / Öppna", "Spara som", "Radera Fil"), libraries,
+// the companion programs, the user box with each user's last library, the used-material
+// import and the print settings. The file commands run on the project session.
+
+#include "ui/PageLayout.h"
+#include "ui/WindowEnv.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +23,21 @@ namespace aurelix::ui {
 class FilhanteringPage : public QWidget {
     Q_OBJECT
   public:
-    explicit FilhanteringPage(QWidget *parent = nullptr);
+    FilhanteringPage(PageContext context, const WindowEnv &env, QWidget *parent = nullptr);
+
+    QString OpenDialogFolder; // where the open dialog starts when a user is chosen
+    QString OpenDialogFileName;
+
+    void OpenButtonClick();
+    void SaveAsButtonClick();
+    void RaderaFilButtonClick();
+    void MaterialButtonClick();
+    void KonverteringButtonClick();
+    void RedigeraUserButtonClick();
+    // The open project's folder becomes the last library of the user in the box.
+    void SurnavelUpDate();
+    // "Spara som" made a copy that the work continues on: the open dialog starts there.
+    void projectCopied();
 
     // The name in the user box (UserComboBox); empty when none.
     QString userName() const;
@@ -29,15 +46,12 @@ class FilhanteringPage : public QWidget {
     void setSaveAsEnabled(bool enabled);
     void showScreenResolution(int dpi);
 
-  signals:
-    void openClicked();
-    void saveAsClicked();
-    void raderaFilClicked();
-    void materialClicked();
-    void konverteringClicked();
-    void redigeraUserClicked();
-
   private:
+    QString startFolder() const;
+    void startCompanion(const QString &executable, const QString &failure);
+
+    PageContext ctx_;
+    const WindowEnv &env_;
     QPushButton *OpenButton, *SaveAsButton, *RaderaBiblButton, *RaderaFilButton, *MaterialButton,
         *KonverteringButton, *NyAnvButton, *RedigeraUserButton, *UsedMtrlButton;
     QComboBox *UserComboBox;

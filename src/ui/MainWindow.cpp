@@ -22,48 +22,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenuBar>
-#include <QProcess>
 #include <QStyle>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace aurelix::ui {
-
-NumberFormat SystemNumberFormat(const QLocale &locale) {
-    // A machine without a locale (C/POSIX: servers, containers, a fresh install) gets the
-    // decimal comma our users' files hold; any other locale keeps its own separator.
-    if (locale.language() == QLocale::C)
-        return NumberFormat::comma();
-    return NumberFormat{locale.decimalPoint() == QStringLiteral(",") ? ',' : '.'};
-}
-
-WindowEnv WindowEnv::System(Dialogs *dialogs, const QString &programFolder,
-                            const QStringList &arguments) {
-    WindowEnv env;
-    env.dialogs = dialogs;
-    env.programFolder = programFolder;
-    env.arguments = arguments;
-    env.fmt = SystemNumberFormat(QLocale::system());
-    // One date form in every project file, whatever the machine's short date format.
-    env.today = [] { return QDate::currentDate().toString(Qt::ISODate); };
-    env.startProgram = [](const QString &path) {
-        // A fixed path and no shell: nothing in the name is interpreted.
-        return QProcess::startDetached(path, QStringList());
-    };
-    env.openDocument = [](const QString &path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
-    return env;
-}
 
 MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     : QMainWindow(parent), env_(std::move(env)), prompts_(env_.dialogs),
@@ -81,7 +49,7 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     lay->addWidget(buildTopPanel());
     Tabs = new TabWidget(central);
     Tabs->setObjectName(QStringLiteral("Tabs"));
-    filhantering_ = new FilhanteringPage;
+    filhantering_ = new FilhanteringPage(context, env_);
     allmannaIndata_ = new AllmannaIndataPage(context);
     indata_ = new IndataPage(context);
     sammanstallning_ = new SammanstallningPage(context);
@@ -180,26 +148,17 @@ QWidget *MainWindow::buildTopPanel() {
 void MainWindow::connectPages() {
     connect(ExitSpeedButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
-    connect(NyMenu, &QAction::triggered, this, &MainWindow::OpenButtonClick);
-    connect(OeppnaMenu, &QAction::triggered, this, &MainWindow::OpenButtonClick);
-    connect(SparaSomMenu, &QAction::triggered, this, &MainWindow::SaveAsButtonClick);
-    connect(MaterialMenu, &QAction::triggered, this, &MainWindow::MaterialButtonClick);
-    connect(KonverteringMenu, &QAction::triggered, this, &MainWindow::KonverteringButtonClick);
-    connect(RaderaFilMenu, &QAction::triggered, this, &MainWindow::RaderaFilButtonClick);
+    FilhanteringPage *fil = filhantering_;
+    connect(NyMenu, &QAction::triggered, fil, &FilhanteringPage::OpenButtonClick);
+    connect(OeppnaMenu, &QAction::triggered, fil, &FilhanteringPage::OpenButtonClick);
+    connect(SparaSomMenu, &QAction::triggered, fil, &FilhanteringPage::SaveAsButtonClick);
+    connect(MaterialMenu, &QAction::triggered, fil, &FilhanteringPage::MaterialButtonClick);
+    connect(KonverteringMenu, &QAction::triggered, fil, &FilhanteringPage::KonverteringButtonClick);
+    connect(RaderaFilMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaFilButtonClick);
     connect(ManualAction, &QAction::triggered, this, &MainWindow::ManualActionClick);
     connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionClick);
     connect(SoekFelButton, &QPushButton::clicked, this, [this] { session_.SoekFel(); });
     connect(Tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
-
-    FilhanteringPage *fil = filhantering_;
-    connect(fil, &FilhanteringPage::openClicked, this, &MainWindow::OpenButtonClick);
-    connect(fil, &FilhanteringPage::saveAsClicked, this, &MainWindow::SaveAsButtonClick);
-    connect(fil, &FilhanteringPage::raderaFilClicked, this, &MainWindow::RaderaFilButtonClick);
-    connect(fil, &FilhanteringPage::materialClicked, this, &MainWindow::MaterialButtonClick);
-    connect(fil, &FilhanteringPage::konverteringClicked, this,
-            &MainWindow::KonverteringButtonClick);
-    connect(fil, &FilhanteringPage::redigeraUserClicked, this,
-            &MainWindow::RedigeraUserButtonClick);
 
     // The pages that show one thing between them.
     connect(allmannaIndata_, &AllmannaIndataPage::systemClicked, indata_,
@@ -383,46 +342,6 @@ void MainWindow::ManualActionClick() {
     }
     if (!env_.openDocument || !env_.openDocument(ManualFil))
         env_.dialogs->information(QStringLiteral("Finns Acrobat Reader i datorn?"));
-}
-
-namespace {
-
-QString CompanionExecutable(const QString &folder, const QString &baseName) {
-#ifdef Q_OS_WIN
-    return QDir(folder).filePath(baseName + QStringLiteral(".exe"));
-#else
-    return QDir(folder).filePath(baseName);
-#endif
-}
-
-QString CompanionFailure(const QString &name) {
-    return QStringLiteral("Misslyckades med att starta %1. \nFinns programmet i samma "
-                          "bibliotek som AURELIX?")
-        .arg(name);
-}
-
-} // namespace
-
-void MainWindow::startCompanion(const QString &baseName, const QString &failure) {
-    const QString path = CompanionExecutable(ProgramFolder, baseName);
-    const bool started =
-        QFileInfo(path).isExecutable() && env_.startProgram && env_.startProgram(path);
-    if (!started) {
-        env_.dialogs->beep();
-        env_.dialogs->error(failure);
-    }
-}
-
-void MainWindow::MaterialButtonClick() {
-    startCompanion(QStringLiteral("Tembrix"), CompanionFailure(QStringLiteral("TEMBRIX.EXE")));
-}
-
-void MainWindow::KonverteringButtonClick() {
-    startCompanion(QStringLiteral("Rendovax"), CompanionFailure(QStringLiteral("Rendovax.exe")));
-}
-
-void MainWindow::RedigeraUserButtonClick() {
-    startCompanion(QStringLiteral("Surnavel"), CompanionFailure(QStringLiteral("Surnavel.exe")));
 }
 
 } // namespace aurelix::ui

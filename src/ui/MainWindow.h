@@ -9,6 +9,7 @@
 #include "core/RoomCalc.h"
 #include "project/ProjectSession.h"
 #include "ui/Dialogs.h"
+#include "ui/WindowEnv.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -17,7 +18,6 @@
 #include <functional>
 
 class QAction;
-class QLocale;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -33,28 +33,6 @@ class OvrigaBerakningarPage;
 class RoomSearchDialog;
 class SammanstallningPage;
 class TabWidget;
-
-// The decimal separator of `locale`, and "," for the C/POSIX locale.
-NumberFormat SystemNumberFormat(const QLocale &locale);
-
-// What the window takes from its surroundings, so tests can run it in a temporary folder
-// on a fixed date with scripted answers.
-struct WindowEnv {
-    Dialogs *dialogs = nullptr; // required
-    QString programFolder;      // folder of the program file, no trailing separator
-    NumberFormat fmt = NumberFormat::comma();
-    std::function<QString()> today; // today's date as written into a project (yyyy-MM-dd)
-    QStringList arguments;          // command-line arguments after the program name
-    // Starts an executable by its full path, without a shell and without waiting.
-    std::function<bool(const QString &path)> startProgram;
-    // Hands a document to the desktop's viewer.
-    std::function<bool(const QString &path)> openDocument;
-
-    // The real machine: SystemNumberFormat of the system locale, today's date as
-    // yyyy-MM-dd, QProcess and QDesktopServices.
-    static WindowEnv System(Dialogs *dialogs, const QString &programFolder,
-                            const QStringList &arguments);
-};
 
 class MainWindow : public QMainWindow, private ProjectView {
     Q_OBJECT
@@ -74,8 +52,6 @@ class MainWindow : public QMainWindow, private ProjectView {
     QString ProgramFolder;
     bool DecimalPoint = false;
     QString ManualFil;
-    QString OpenDialogFolder; // where the open dialog starts when a user is chosen
-    QString OpenDialogFileName;
 
     // A control of the window by its object name, e.g. widget<QLineEdit>("RumsNrNamn").
     template <typename T> T *widget(const QString &name) const { return findChild<T *>(name); }
@@ -89,10 +65,6 @@ class MainWindow : public QMainWindow, private ProjectView {
     RoomSearchDialog *roomSearchDialog() const { return roomSearch_; }
     AboutBox *aboutBox() const { return aboutBox_; }
 
-    // ---- project handling ----
-    void OpenButtonClick();
-    void SaveAsButtonClick();
-    void RaderaFilButtonClick();
     // Opens the project named on the command line (also run by the first activation).
     void OpenStartProject();
     // Asks "Avsluta programmet?" and stores what is shown; true when the window may close.
@@ -100,9 +72,6 @@ class MainWindow : public QMainWindow, private ProjectView {
 
     void ManualActionClick();
     void AboutActionClick();
-    void MaterialButtonClick();
-    void KonverteringButtonClick();
-    void RedigeraUserButtonClick();
 
     // The tab pages in their fixed order.
     enum Tab {
@@ -166,9 +135,6 @@ class MainWindow : public QMainWindow, private ProjectView {
     void projectCopied() override;
 
     void onTabChanged(int index);
-    QString startFolder() const;
-    void startCompanion(const QString &executable, const QString &failure);
-    void SurnavelUpDate();
 
     WindowEnv env_;
     DialogPrompts prompts_;

@@ -24,61 +24,6 @@ namespace aurelix::ui {
 
 // ---- commands ----
 
-QString MainWindow::startFolder() const {
-    if (!state().ProjectPath.empty())
-        return Q_(ProjectFolderOf(state().ProjectPath));
-    return ProgramFolder;
-}
-
-void MainWindow::OpenButtonClick() {
-    session_.SkallSparaTest();
-    FileDialogRequest r;
-    r.title = QStringLiteral("Öppna");
-    r.filter = QStringLiteral("Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*");
-    r.confirmCreate = true;
-    // A chosen user's last library stands; otherwise the open project's folder.
-    r.startFolder = filhantering_->userName().isEmpty() || OpenDialogFolder.isEmpty()
-                        ? startFolder()
-                        : OpenDialogFolder;
-    r.fileName = OpenDialogFileName;
-    const QString name = env_.dialogs->openFileName(r);
-    std::optional<std::filesystem::path> chosen;
-    if (!name.isEmpty())
-        chosen = std::filesystem::path(S_(name));
-    session_.OpenChosen(chosen);
-}
-
-void MainWindow::SaveAsButtonClick() {
-    if (!state().FileValid)
-        return;
-    // From the menu the active tab may hold edits, or a new room whose place in the file
-    // still holds the room after it: the copy is taken from the file, so store them first.
-    session_.SkallSparaTest();
-    FileDialogRequest r;
-    r.title = QStringLiteral("Spara som");
-    r.filter = QStringLiteral("Indata filer(*.adi)|*.adi|Alla filer(*.*)|*.*");
-    r.startFolder = startFolder();
-    // The replace question is asked for the project file the copy would replace, which the
-    // dialog cannot know when the name is typed without ".adi".
-    r.confirmOverwrite = false;
-    const QString name = env_.dialogs->saveFileName(r);
-    if (name.isEmpty())
-        return;
-    session_.SaveAs(std::filesystem::path(S_(name)), false);
-}
-
-void MainWindow::RaderaFilButtonClick() {
-    FileDialogRequest r;
-    r.title = QStringLiteral("Radera");
-    r.filter = QStringLiteral("Transmissionsfiler (*.adi)|*.adi|Alla filer (*.*)|*.*");
-    r.startFolder = startFolder();
-    r.mustExist = true;
-    const QString name = env_.dialogs->openFileName(r);
-    if (name.isEmpty())
-        return;
-    session_.RaderaFil(std::filesystem::path(S_(name)));
-}
-
 // ---- ProjectView ----
 
 TGeneralData MainWindow::generalFromWindow() const {
@@ -139,18 +84,11 @@ void MainWindow::enableProjectControls(bool enabled) {
 }
 
 void MainWindow::projectOpened() {
-    SurnavelUpDate();
+    filhantering_->SurnavelUpDate();
 }
 
 void MainWindow::projectCopied() {
-    OpenDialogFolder = Q_(ProjectFolderOf(state().ProjectPath));
-    SurnavelUpDate();
-    OpenDialogFileName = Q_(ProjectFileOf(state().ProjectPath).string());
-}
-
-void MainWindow::SurnavelUpDate() {
-    aurelix::SurnavelUpDate(S_(ProgramFolder), S_(filhantering_->userName()), state().ProjectPath,
-                            prompts_);
+    filhantering_->projectCopied();
 }
 
 bool MainWindow::KontrolleraAllmIndata() {

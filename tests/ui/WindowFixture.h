@@ -8,6 +8,7 @@
 
 #include "ui/AllmannaIndataPage.h"
 #include "ui/Controls.h"
+#include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/MainWindow.h"
 #include "ui/RoomSearchDialog.h"
@@ -141,7 +142,7 @@ class WindowFixture {
     // The open command with a scripted file name ("" cancels).
     void open(const QString &file) {
         dialogs->openNames << file;
-        form->OpenButtonClick();
+        form->filhanteringPage()->OpenButtonClick();
     }
 
     // Opens a project written from `rooms` and shows room `shown` on "Indata".

@@ -376,22 +376,22 @@ class MainWindowTest : public QObject, public WindowFixture {
 
         // The own name: nothing happens but the message.
         dialogs->saveNames << path("Hus.adi");
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QCOMPARE(dialogs->lastText(), QStringLiteral("Data är redan sparade under detta filnamn"));
 
         // Another existing project, typed without extension: asked, No keeps it.
         dialogs->saveNames << path("Annan");
         dialogs->answers << Answer::No;
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QVERIFY(dialogs->shown.last().kind == QLatin1String("question"));
         QCOMPARE(Bytes(path("Annan.adi")), annan);
         QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
 
         dialogs->saveNames << path("Kopia.adi");
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QCOMPARE(Bytes(path("Kopia.adi")), Bytes(path("Hus.adi")));
         QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Kopia"));
-        QCOMPARE(form->OpenDialogFileName, path("Kopia.adi"));
+        QCOMPARE(form->filhanteringPage()->OpenDialogFileName, path("Kopia.adi"));
         // The work continues on the copy.
         form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R3 i kopian"));
         form->selectTab(MainWindow::TabFilhantering);
@@ -423,14 +423,14 @@ class MainWindowTest : public QObject, public WindowFixture {
 
         dialogs->openNames << path("Hus.adi");
         dialogs->answers << Answer::No;
-        form->RaderaFilButtonClick();
+        form->filhanteringPage()->RaderaFilButtonClick();
         QVERIFY(QFile::exists(path("Hus.adi")));
         QCOMPARE(dialogs->fileRequests.last().title, QStringLiteral("Radera"));
         QVERIFY(dialogs->fileRequests.last().mustExist);
 
         dialogs->openNames << path("Hus.adi");
         dialogs->answers << Answer::Yes;
-        form->RaderaFilButtonClick();
+        form->filhanteringPage()->RaderaFilButtonClick();
         QCOMPARE(dialogs->shown.last().text, QStringLiteral("Radera %1?").arg(path("Hus.adi")));
         for (const char *n : {"Hus.adi", "Hus.am1", "Hus.am2"})
             QVERIFY2(!QFile::exists(path(QString::fromLatin1(n))), n);
@@ -468,7 +468,7 @@ class MainWindowTest : public QObject, public WindowFixture {
     }
 
     void companionProgramsAndTheManual() {
-        form->MaterialButtonClick();
+        form->filhanteringPage()->MaterialButtonClick();
         QCOMPARE(dialogs->lastText(),
                  QStringLiteral("Misslyckades med att starta TEMBRIX.EXE. \nFinns programmet i "
                                 "samma bibliotek som AURELIX?"));
@@ -479,7 +479,7 @@ class MainWindowTest : public QObject, public WindowFixture {
         exe.close();
         exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const int shown = dialogs->shown.size();
-        form->KonverteringButtonClick();
+        form->filhanteringPage()->KonverteringButtonClick();
         QCOMPARE(started, QStringList{path("Rendovax")});
         QCOMPARE(dialogs->shown.size(), shown);
 
