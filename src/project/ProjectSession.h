@@ -48,7 +48,7 @@ class ProjectView {
     virtual void setDatum(const std::string &text) = 0;
     virtual void setRevDatum(const std::string &text) = 0;
 
-    // Nummer, LopNr and UpDown1 (position `nummer`, maximum `roomCount`); called after the
+    // Nummer, LopNr and the room stepper (position `nummer`, maximum `roomCount`); called after the
     // room of that number was loaded or not, so the window also marks the attenuation list.
     virtual void showNumber(int nummer, int roomCount) = 0;
     virtual void showProjectPath(const std::string &label) = 0; // VisaFilNamn
@@ -57,7 +57,7 @@ class ProjectView {
     virtual ProjectTab activeTab() const = 0;
     // Makes a tab active without running the tab change procedure.
     virtual void setActiveTab(ProjectTab tab) = 0;
-    // The tab change procedure (PageControl1Change) for the active tab.
+    // The tab change procedure (TabsChange) for the active tab.
     virtual void runTabChange() = 0;
 
     // The input checks with their red marking: true when something is missing.
@@ -81,8 +81,9 @@ struct ProjectState {
     int16_t FileVersion = 0;
     bool RoomInputError = false;
     bool GeneralInputError = false;
-    int Nummer = 1;    // the shown room
-    int RoomCount = 1; // UpDown1's maximum: the rooms in the file plus one inserted, unstored
+    int Nummer = 1; // the shown room
+    int RoomCount =
+        1; // the room stepper's maximum: the rooms in the file plus one inserted, unstored
     std::string LastSearchNr;
 };
 
@@ -155,8 +156,8 @@ class ProjectSession {
     // until the user edits it.
     void NummerChange();
 
-    // Stepping (UpDown1Changing, then NummerChange): stores the shown room when it was
-    // changed, then shows `number`. False (nothing happens) outside 1 .. RoomCount.
+    // Stepping (the room stepper's changing rule, then NummerChange): stores the shown room when it
+    // was changed, then shows `number`. False (nothing happens) outside 1 .. RoomCount.
     bool StepTo(int number);
     // The summary tab's step buttons: one room up or down, then the tab change procedure.
     bool StepUp();
