@@ -4,6 +4,7 @@
 #include "ui/IndataPage.h"
 
 #include "ui/QtText.h"
+#include "ui/RoomPanel.h"
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
@@ -53,18 +54,8 @@ void IndataPage::connectHandlers() {
         connect(s, &SpinEdit::textChanged, this, changed);
     connect(DampningsGrid, &StringGrid::setEditText, this, changed);
 
-    // The room panel.
-    connect(RoomStepper, &UpDown::stepRequested, this,
-            [this](int delta) { ctx_.session.StepTo(ctx_.session.state().Nummer + delta); });
-    connect(SoekButton, &QPushButton::clicked, this, &IndataPage::searchClicked);
-    connect(RaderaRumButton, &QPushButton::clicked, this, [this] {
-        ctx_.session.RaderaRum();
-        RumsNrNamn->setFocus();
-    });
-    connect(NyttRumButton, &QPushButton::clicked, this, [this] {
-        if (ctx_.session.NyttRum())
-            RumsNrNamn->setFocus();
-    });
+    connect(roomPanel_, &RoomPanel::searchClicked, this, &IndataPage::searchClicked);
+    connect(roomPanel_, &RoomPanel::roomReplaced, this, [this] { RumsNrNamn->setFocus(); });
 }
 
 // ---- the room record ----
@@ -179,22 +170,20 @@ void IndataPage::enter() {
 // ---- the room panel ----
 
 void IndataPage::showNumber(int nummer, int roomCount) {
-    Nummer->setText(QString::number(nummer));
-    RoomStepper->setRange(1, roomCount);
-    RoomStepper->setPosition(nummer);
+    roomPanel_->showNumber(nummer, roomCount);
     DampningsGrid->repaintGrid();
 }
 
 void IndataPage::setRoomPanelEnabled(bool enabled) {
-    RoomPanel->setEnabled(enabled);
+    roomPanel_->setEnabled(enabled);
 }
 
 bool IndataPage::roomPanelEnabled() const {
-    return RoomPanel->isEnabled();
+    return roomPanel_->isEnabled();
 }
 
 void IndataPage::stepRoom(int delta) {
-    emit RoomStepper->stepRequested(delta);
+    roomPanel_->stepRoom(delta);
 }
 
 // ---- the attenuation list ----

@@ -21,6 +21,7 @@ class TextGrid;
 
 namespace aurelix::ui {
 
+class RoomPanel;
 class StringGrid;
 class TerminalGroup;
 
@@ -44,7 +45,7 @@ class IndataPage : public QWidget {
     void enter();
     void fitColumns();
 
-    // The room panel: Nummer and the room stepper (RoomStepper).
+    // The room panel (RoomPanel): Nummer and the room stepper.
     void showNumber(int nummer, int roomCount);
     void setRoomPanelEnabled(bool enabled);
     bool roomPanelEnabled() const;
@@ -98,10 +99,7 @@ class IndataPage : public QWidget {
     TerminalGroup *terminal_; // "Dondata ljudalstring"
     StringGrid *DampningsGrid;
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
-    QGroupBox *RoomPanel; // "Löpnr rum"
-    QLineEdit *Nummer;
-    UpDown *RoomStepper;
-    QPushButton *SoekButton, *RaderaRumButton, *NyttRumButton;
+    RoomPanel *roomPanel_; // "Löpnr rum"
 };
 
 } // namespace aurelix::ui

@@ -3,6 +3,7 @@
 
 #include "ui/IndataPage.h"
 
+#include "ui/RoomPanel.h"
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
@@ -135,33 +136,8 @@ void IndataPage::buildLayout() {
     rumLay->addStretch();
     row2->addWidget(rum, 1);
 
-    RoomPanel = new QGroupBox(QStringLiteral("Löpnr rum"));
-    RoomPanel->setObjectName(QStringLiteral("RoomPanel"));
-    auto *pLay = Tight(new QVBoxLayout(RoomPanel), 2);
-    pLay->setSpacing(3);
-    Nummer = MakeEdit(RoomPanel, "Nummer", 5, 44);
-    Nummer->setReadOnly(true);
-    Nummer->setText(QStringLiteral("1"));
-    Nummer->setAlignment(Qt::AlignRight);
-    RoomStepper = new UpDown(RoomPanel);
-    RoomStepper->setObjectName(QStringLiteral("RoomStepper"));
-    RoomStepper->setToolTip(QStringLiteral("Page Up och Page Down tangent"));
-    SoekButton = MakeButton(RoomPanel, QStringLiteral("Sök"), "SoekButton",
-                            QStringLiteral("Sök rum på nummer eller namn"));
-    RaderaRumButton = MakeButton(RoomPanel, QStringLiteral("Radera rum"), "RaderaRumButton");
-    NyttRumButton = MakeButton(RoomPanel, QStringLiteral("NYTT RUM"), "NyttRumButton",
-                               QStringLiteral("Nytt rum efter visat rum"));
-    auto *num = new QHBoxLayout;
-    num->setSpacing(2);
-    num->addWidget(Nummer);
-    num->addWidget(RoomStepper);
-    pLay->addLayout(num);
-    pLay->addWidget(SoekButton);
-    pLay->addWidget(RaderaRumButton);
-    pLay->addWidget(NyttRumButton);
-    pLay->addStretch();
-    RoomPanel->setEnabled(false);
-    row2->addWidget(RoomPanel, 0);
+    roomPanel_ = new RoomPanel(ctx_);
+    row2->addWidget(roomPanel_, 0);
     root->addLayout(row2);
 
     // Row 3: the terminal.
