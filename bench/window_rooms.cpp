@@ -7,9 +7,13 @@
 // Runs on the platform of the environment (QT_QPA_PLATFORM=offscreen, or xvfb-run). The
 // project is generated in a temporary folder: complete rooms, each with three components.
 
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
-#include "ui/TForm1.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
+#include "ui/StringGrid.h"
 
 #include "TestSupport.h"
 
@@ -102,7 +106,7 @@ int main(int argc, char *argv[]) {
     env.programFolder = dir.path();
     env.fmt = NumberFormat::comma();
     env.today = [] { return QStringLiteral("2025-01-31"); };
-    TForm1 form(env);
+    MainWindow form(env);
     form.show();
     QApplication::processEvents();
     form.session().OpenChosen(std::filesystem::path(file.toStdString()));
@@ -122,9 +126,9 @@ int main(int argc, char *argv[]) {
     std::vector<double> soekFel, stepIndata, stepSumman;
     for (int run = 0; run < runs; ++run) {
         // "Sök fel" over complete rooms visits every one and ends on the last.
-        form.selectTab(TForm1::TabIndata);
+        form.selectTab(MainWindow::TabIndata);
         form.session().StepTo(1);
-        soekFel.push_back(time([&] { form.SoekFelButton->click(); }));
+        soekFel.push_back(time([&] { form.widget<QPushButton>("SoekFelButton")->click(); }));
         if (form.state().Nummer != rooms || form.state().RoomInputError) {
             std::fprintf(stderr, "Sök fel did not reach the last room\n");
             return 1;
@@ -132,10 +136,10 @@ int main(int argc, char *argv[]) {
 
         // Page Up on "Indata" from the first room to the last.
         form.session().StepTo(1);
-        form.RumsNrNamn->setFocus();
+        form.widget<QLineEdit>("RumsNrNamn")->setFocus();
         stepIndata.push_back(time([&] {
             for (int n = 1; n < rooms; ++n)
-                emit form.UpDown1->stepRequested(1);
+                emit form.widget<UpDown>("RoomStepper")->stepRequested(1);
         }));
         if (form.state().Nummer != rooms) {
             std::fprintf(stderr, "stepping did not reach the last room\n");
@@ -144,13 +148,13 @@ int main(int argc, char *argv[]) {
 
         // "Upp" on "Sammanställning": each step computes the room's summary.
         form.session().StepTo(1);
-        form.selectTab(TForm1::TabSammanstallning);
+        form.selectTab(MainWindow::TabSammanstallning);
         stepSumman.push_back(time([&] {
             for (int n = 1; n < rooms; ++n)
-                form.SpinButton1Up->click();
+                form.widget<QToolButton>("SummaryStepperUp")->click();
         }));
-        if (form.LopNr->text().toInt() != rooms ||
-            form.currentTab() != TForm1::TabSammanstallning) {
+        if (form.widget<QLineEdit>("LopNr")->text().toInt() != rooms ||
+            form.currentTab() != MainWindow::TabSammanstallning) {
             std::fprintf(stderr, "summary stepping did not reach the last room\n");
             return 1;
         }

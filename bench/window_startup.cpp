@@ -8,8 +8,12 @@
 // QT_QPA_PLATFORM=offscreen). The project is copied first, as opening stores nothing but
 // the window may.
 
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
-#include "ui/TForm1.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
+#include "ui/StringGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,13 +35,13 @@ int Once(int argc, char *argv[], Clock::time_point start) {
     QApplication app(argc, argv);
     aurelix::ui::PrepareApplication(app);
     auto main = aurelix::ui::CreateMainWindow({QString::fromLocal8Bit(argv[2])});
-    aurelix::ui::TForm1 &form = *main.window;
+    aurelix::ui::MainWindow &form = *main.window;
     form.show();
     // Shown means exposed on the screen with the project's last room on "Indata".
     QElapsedTimer guard;
     guard.start();
     while (!(form.windowHandle() && form.windowHandle()->isExposed() && form.state().FileValid &&
-             form.currentTab() == aurelix::ui::TForm1::TabIndata)) {
+             form.currentTab() == aurelix::ui::MainWindow::TabIndata)) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         if (guard.elapsed() > 20000) {
             std::fprintf(stderr, "the window did not show the project\n");

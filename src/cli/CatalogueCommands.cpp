@@ -10,7 +10,7 @@ namespace aurelix::cli {
 
 namespace {
 
-// Message box texts break lines with "\r"; a terminal wants "\n".
+// Message texts break lines with "\n"; a "\r" from an older text would move the cursor.
 std::string ForTerminal(std::string text) {
     for (char &c : text)
         if (c == '\r')

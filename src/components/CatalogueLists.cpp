@@ -150,7 +150,7 @@ void CatalogueLists::HamtaProdukt(const std::string &projectPath) {
     donWritable_ = false;
     dampareWritable_ = false;
     if (auto prepared = PrepareProjectCatalogues(projectPath); !prepared.ok)
-        sink_.showMessage(prepared.error);
+        sink_.information(prepared.error);
     ClearList(don_);
     ClearList(dampare_);
 
@@ -168,10 +168,10 @@ void CatalogueLists::HamtaProdukt(const std::string &projectPath) {
             return true;
         case CatalogueStatus::Damaged:
             (this->*fill)(read.records);
-            sink_.showMessage(read.message);
+            sink_.information(read.message);
             return true;
         default:
-            sink_.showMessage(read.message);
+            sink_.information(read.message);
             return false;
         }
     };
@@ -189,11 +189,11 @@ void CatalogueLists::KopieraProdukt(const std::string &fil, bool terminals, bool
     // both alone. False when the source is refused.
     auto take = [this](const auto &read, auto fill, bool &writable, auto save) {
         if (!read.usable()) {
-            sink_.showMessage(read.message);
+            sink_.information(read.message);
             return false;
         }
         if (read.status == CatalogueStatus::Damaged)
-            sink_.showMessage(read.message);
+            sink_.information(read.message);
         if (!read.records.empty()) {
             (this->*fill)(read.records);
             writable = true;
@@ -244,7 +244,7 @@ bool CatalogueLists::CanWriteTerminals() {
     if (projectPath_.empty())
         return false;
     if (!donWritable_) {
-        sink_.showMessage("Dondata sparas inte i\r" + TerminalCataloguePath(projectPath_) + "\r" +
+        sink_.information("Dondata sparas inte i\n" + TerminalCataloguePath(projectPath_) + "\n" +
                           "eftersom filen inte kunde läsas in");
         return false;
     }
@@ -255,8 +255,8 @@ bool CatalogueLists::CanWriteSilencers() {
     if (projectPath_.empty())
         return false;
     if (!dampareWritable_) {
-        sink_.showMessage("Ljuddämpardata sparas inte i\r" + SilencerCataloguePath(projectPath_) +
-                          "\r" + "eftersom filen inte kunde läsas in");
+        sink_.information("Ljuddämpardata sparas inte i\n" + SilencerCataloguePath(projectPath_) +
+                          "\n" + "eftersom filen inte kunde läsas in");
         return false;
     }
     return true;
@@ -266,14 +266,14 @@ void CatalogueLists::SparaDonSorterad() {
     if (!CanWriteTerminals())
         return;
     if (auto w = WriteTerminalCatalogue(projectPath_, TerminalRecords()); !w.ok)
-        sink_.showMessage(w.error);
+        sink_.information(w.error);
 }
 
 void CatalogueLists::SparaDampareSorterad() {
     if (!CanWriteSilencers())
         return;
     if (auto w = WriteSilencerCatalogue(projectPath_, SilencerRecords()); !w.ok)
-        sink_.showMessage(w.error);
+        sink_.information(w.error);
 }
 
 void CatalogueLists::SortTerminalRows() {
@@ -320,7 +320,7 @@ void CatalogueLists::AddSilencer(const CatalogueRow &texts) {
         for (int k = 0; k < 8; ++k)
             r.Dampning[k] = texts[2 + k];
         if (auto w = AppendSilencerRecord(projectPath_, r); !w.ok)
-            sink_.showMessage(w.error);
+            sink_.information(w.error);
     }
     SorteraDampare();
 }
@@ -356,7 +356,7 @@ void CatalogueLists::AddTerminal(const CatalogueRow &firstRow, const BandTexts &
             r.KorrFaktor[k] = korrFaktor[k];
         }
         if (auto w = AppendTerminalRecord(projectPath_, r); !w.ok)
-            sink_.showMessage(w.error);
+            sink_.information(w.error);
     }
     SorteraDon();
 }
@@ -364,7 +364,7 @@ void CatalogueLists::AddTerminal(const CatalogueRow &firstRow, const BandTexts &
 bool CatalogueLists::DeleteSilencerRow(int row) {
     if (row < 1 || row >= dampare_.rowCount())
         return false;
-    if (!sink_.confirm("Skall visad rad raderas?"))
+    if (!sink_.askYesNo("Skall visad rad raderas?"))
         return false;
     if (dampare_.rowCount() == 2)
         dampare_.clearRow(1);
@@ -377,7 +377,7 @@ bool CatalogueLists::DeleteSilencerRow(int row) {
 bool CatalogueLists::DeleteTerminalEntry(int row) {
     if (row < 1 || row >= don_.rowCount() || don_.cell(1, row).empty())
         return false;
-    if (!sink_.confirm("Skall visad rad raderas?"))
+    if (!sink_.askYesNo("Skall visad rad raderas?"))
         return false;
     if (don_.rowCount() == 3) {
         don_.clearRow(1);

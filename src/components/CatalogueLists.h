@@ -2,8 +2,8 @@
 // The project's terminal and silencer lists of the catalogue window ("Använt material"),
 // without the window: loading them from the project's catalogue files, adding, sorting,
 // deleting and importing another project's lists. The window shows DonGrid and
-// LjuddamparGrid as they are; every change here that the Parts call a store rewrites the
-// catalogue file so that it mirrors the list.
+// LjuddamparGrid as they are; every change here that stores (adding, sorting, deleting,
+// importing) rewrites the catalogue file so that it mirrors the list.
 //
 // Lists are grids of 10 columns with the headings in row 0 and at least one data row.
 // Terminals take two rows per entry: the first holds maker, type and the eight attenuation

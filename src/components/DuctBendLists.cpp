@@ -10,8 +10,8 @@
 namespace aurelix {
 
 const char *const LengthInfoCaption = "Aurelix";
-const char *const LengthInfoText = "Ljuddämpning bör inte räknas\rför längre raksträcka än 5 m "
-                                   "\rom det inte finns böjar på\rmax 5 m avstånd";
+const char *const LengthInfoText = "Ljuddämpning bör inte räknas\nför längre raksträcka än 5 m "
+                                   "\nom det inte finns böjar på\nmax 5 m avstånd";
 const char *const BendInfoCaption = "Information - böjar";
 const std::vector<std::string> BendInfoLines = {"b-min är fritt mått mellan isoleringen.",
                                                 "Isolertjocklek minst b*0,1.",

@@ -44,7 +44,7 @@ ListBuild VisaBojDampning(const std::string &programFolder, const std::string &c
 
 // The texts of the two information windows.
 extern const char *const LengthInfoCaption; // "Aurelix"
-extern const char *const LengthInfoText;    // "Ljuddämpning bör inte räknas\r..."
+extern const char *const LengthInfoText;    // "Ljuddämpning bör inte räknas\n..."
 extern const char *const BendInfoCaption;   // "Information - böjar"
 extern const std::vector<std::string> BendInfoLines;
 extern const char *const BendHint; // "Isolertjocklek min 0,1*b"

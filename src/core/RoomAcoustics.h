@@ -94,8 +94,8 @@ bool QValid(std::string_view q);
 // The Q text after QChange: unchanged when valid, empty otherwise.
 std::string QChecked(std::string_view q);
 
-// Image1MouseDown: the Q of the first marker rectangle (order 8, 4, 2, 1, bounds inclusive)
-// that holds the point; 0 when none does.
+// placementPictureMouseDown: the Q of the first marker rectangle (order 8, 4, 2, 1, bounds
+// inclusive) that holds the point; 0 when none does.
 int PlacementHit(int x, int y);
 
 // The weighting-filter label text for the filter's item ("dB(A)" ..), as FilterClick sets it.

@@ -119,7 +119,7 @@ AbsorptionLoad HamtaAbsoptionsData(const std::string &folder, const std::string 
     load.path = JoinPath(folder, name + ".aab");
     if (!FileExists(load.path)) {
         load.status = AbsorptionLoadStatus::Missing;
-        load.message = "Absorptionsdatafil\r" + load.path + "\r" + "saknas";
+        load.message = "Absorptionsdatafil\n" + load.path + "\n" + "saknas";
         return load;
     }
     const AbsorptionFileRead read = ReadAbsorptionFile(load.path);
@@ -131,7 +131,7 @@ AbsorptionLoad HamtaAbsoptionsData(const std::string &folder, const std::string 
     load.version = read.records.empty() ? 0 : read.records.front().Version;
     if (load.version != AbsorptionFileVersion) {
         load.status = AbsorptionLoadStatus::WrongVersion;
-        load.message = "Fil från programversion " + std::to_string(load.version) + "\r" +
+        load.message = "Fil från programversion " + std::to_string(load.version) + "\n" +
                        " konvertering behövs";
         return load;
     }

@@ -52,14 +52,14 @@ void JudgeVersion(CatalogueRead<Record> &read, const NumberFormat &fmt, const ch
         read.status = CatalogueStatus::Refused;
         read.records.clear();
         read.message = std::string(kindCapital) + " i " + read.path + " har versionstexten \"" +
-                       version + "\", som inte är ett tal\rKan ej läsa " + kindLower;
+                       version + "\", som inte är ett tal\nKan ej läsa " + kindLower;
         return;
     }
     if (!IsReadableCatalogueVersion(version, fmt)) {
         read.status = CatalogueStatus::Refused;
         read.records.clear();
-        read.message = std::string(kindCapital) + " är från version " + version + "\r" +
-                       "Programmet är version " + CatalogueVersionText + "\r" + "Kan ej läsa " +
+        read.message = std::string(kindCapital) + " är från version " + version + "\n" +
+                       "Programmet är version " + CatalogueVersionText + "\n" + "Kan ej läsa " +
                        kindLower;
     }
 }
@@ -76,7 +76,7 @@ CatalogueWrite WriteRecords(const std::string &path, const std::vector<Record> &
 }
 
 std::string MissingDataFileMessage(const std::string &programFolder, const char *shownName) {
-    return std::string("Datafil\r") + JoinPath(programFolder, shownName) + "\r" + "saknas";
+    return std::string("Datafil\n") + JoinPath(programFolder, shownName) + "\n" + "saknas";
 }
 
 template <typename Record> Record WithCurrentVersion(Record r) {
@@ -101,8 +101,8 @@ bool IsReadableCatalogueVersion(const std::string &versionText, const NumberForm
 }
 
 std::string DamagedFileMessage(const std::string &path, size_t size, size_t recordSize) {
-    return "Filen " + path + " är skadad:\r" + "storleken " + std::to_string(size) +
-           " byte är inte ett helt antal poster om " + std::to_string(recordSize) + " byte.\r" +
+    return "Filen " + path + " är skadad:\n" + "storleken " + std::to_string(size) +
+           " byte är inte ett helt antal poster om " + std::to_string(recordSize) + " byte.\n" +
            "De hela posterna används; filen ändras inte.";
 }
 

@@ -2,7 +2,7 @@
 // The catalogue files and their operations: the project's terminal (.am1) and silencer
 // (.am2) catalogues beside the project file, the duct and bend catalogues in the program
 // folder. Each call opens, works and closes. Messages are the Swedish texts the window
-// shows ("\r" is a line break).
+// shows ("\n" is a line break).
 
 #include "core/NumberFormat.h"
 #include "data/CatalogueRecords.h"
@@ -67,7 +67,7 @@ CatalogueWrite WriteSilencerCatalogue(const std::string &projectPath,
 CatalogueWrite AppendTerminalRecord(const std::string &projectPath, const TTerminalRecord &r);
 CatalogueWrite AppendSilencerRecord(const std::string &projectPath, const TSilencerRecord &r);
 
-// 6 and 7. Missing: "Datafil\r<folder>/kanaler.am3\rsaknas" (bends: kanalböj.am4).
+// 6 and 7. Missing: "Datafil\n<folder>/kanaler.am3\nsaknas" (bends: kanalböj.am4).
 CatalogueRead<TDuctRecord> ReadDuctCatalogue(const std::string &programFolder);
 CatalogueRead<TBendRecord> ReadBendCatalogue(const std::string &programFolder);
 

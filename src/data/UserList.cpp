@@ -130,7 +130,7 @@ std::optional<std::string> UserList::LastLibraryMessage(const std::string &name)
     const auto found = ExactMatches(name);
     if (found.empty())
         return std::nullopt;
-    return "Senast använda bibliotek är\r" + found.front().Library;
+    return "Senast använda bibliotek är\n" + found.front().Library;
 }
 
 UserListResult UserList::AddUser(const std::string &name, const std::string &projectPath) const {

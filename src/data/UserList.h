@@ -46,7 +46,7 @@ class UserList {
     // and whose library is not empty; nothing for an empty name or no such record.
     std::optional<std::string> LibraryOf(const std::string &name) const;
 
-    // UserComboBoxDblClick: "Senast använda bibliotek är\r" + the library of the first record
+    // UserComboBoxDblClick: "Senast använda bibliotek är\n" + the library of the first record
     // whose name equals `name`; nothing when there is none.
     std::optional<std::string> LastLibraryMessage(const std::string &name) const;
 

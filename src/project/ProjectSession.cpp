@@ -334,9 +334,11 @@ void ProjectSession::NummerChange() {
             }
             if (readable) {
                 if (static_cast<size_t>(state_.Nummer) < records) {
-                    // The window's directivity check marks a loaded room as changed.
+                    // Looking at a room does not change it: what the window's handlers
+                    // marked while the fields were filled is no edit, and storing it would
+                    // rewrite the room and stamp a revision date.
                     if (HamtaLjudData(state_.Nummer))
-                        state_.DataChanged = true;
+                        state_.DataChanged = false;
                 } else {
                     NollStaellIndata(); // a new room, not stored yet
                 }

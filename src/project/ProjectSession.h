@@ -8,6 +8,7 @@
 // No command throws: an input/output error ends the command with ProjectPrompts::error.
 
 #include "core/ProjectData.h"
+#include "core/Prompts.h"
 #include "data/ProjectRecord.h"
 
 #include <cstdint>
@@ -22,15 +23,8 @@ namespace aurelix {
 // The main window's tab pages, in their order.
 enum class ProjectTab { Filhantering, AllmIndata, Indata, Sammanstallning, Ovrigt, Absorption };
 
-// Message boxes and questions. Texts use "\n" for a line break.
-class ProjectPrompts {
-  public:
-    virtual ~ProjectPrompts() = default;
-    virtual void beep() = 0;
-    virtual void information(const std::string &text) = 0; // one OK button
-    virtual void error(const std::string &text) = 0;       // an input/output error
-    virtual bool askYesNo(const std::string &text) = 0;    // true on Yes
-};
+// Message boxes and questions: the one prompt interface, under the session's name.
+using ProjectPrompts = Prompts;
 
 // What the session needs from the window. The session calls these in the order the window's
 // own handlers would run.
@@ -54,7 +48,7 @@ class ProjectView {
     virtual void setDatum(const std::string &text) = 0;
     virtual void setRevDatum(const std::string &text) = 0;
 
-    // Nummer, LopNr and UpDown1 (position `nummer`, maximum `roomCount`); called after the
+    // Nummer, LopNr and the room stepper (position `nummer`, maximum `roomCount`); called after the
     // room of that number was loaded or not, so the window also marks the attenuation list.
     virtual void showNumber(int nummer, int roomCount) = 0;
     virtual void showProjectPath(const std::string &label) = 0; // VisaFilNamn
@@ -63,7 +57,7 @@ class ProjectView {
     virtual ProjectTab activeTab() const = 0;
     // Makes a tab active without running the tab change procedure.
     virtual void setActiveTab(ProjectTab tab) = 0;
-    // The tab change procedure (PageControl1Change) for the active tab.
+    // The tab change procedure (TabsChange) for the active tab.
     virtual void runTabChange() = 0;
 
     // The input checks with their red marking: true when something is missing.
@@ -87,8 +81,9 @@ struct ProjectState {
     int16_t FileVersion = 0;
     bool RoomInputError = false;
     bool GeneralInputError = false;
-    int Nummer = 1;    // the shown room
-    int RoomCount = 1; // UpDown1's maximum: the rooms in the file plus one inserted, unstored
+    int Nummer = 1; // the shown room
+    int RoomCount =
+        1; // the room stepper's maximum: the rooms in the file plus one inserted, unstored
     std::string LastSearchNr;
 };
 
@@ -157,12 +152,12 @@ class ProjectSession {
     // ---- rooms ----
 
     // NummerChange: loads the room whose number is shown. A number past the stored rooms (a
-    // new room) or 0 (no room left) shows the reset room fields. A loaded room counts as
-    // changed at once, so it is stored again when the user leaves it.
+    // new room) or 0 (no room left) shows the reset room fields. A loaded room is unchanged
+    // until the user edits it.
     void NummerChange();
 
-    // Stepping (UpDown1Changing, then NummerChange): stores the shown room when it was
-    // changed, then shows `number`. False (nothing happens) outside 1 .. RoomCount.
+    // Stepping (the room stepper's changing rule, then NummerChange): stores the shown room when it
+    // was changed, then shows `number`. False (nothing happens) outside 1 .. RoomCount.
     bool StepTo(int number);
     // The summary tab's step buttons: one room up or down, then the tab change procedure.
     bool StepUp();

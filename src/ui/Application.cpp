@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -47,6 +48,71 @@ class ButtonTextTranslator : public QTranslator {
     const QTranslator *base_;
 };
 
+// The file dialogs' own texts, which the toolkit's Swedish catalogue lacks ("Look in:",
+// the view buttons, the column headings). Texts not listed fall through to the catalogue.
+class FileDialogTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (qstrcmp(context, "QFileDialog") != 0 && qstrcmp(context, "QFileSystemModel") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> swedish = {
+            {"Look in:", QStringLiteral("Leta i:")},
+            {"File &name:", QStringLiteral("Fil&namn:")},
+            {"Files of type:", QStringLiteral("Filer av typ:")},
+            {"Directory:", QStringLiteral("Mapp:")},
+            {"Open", QStringLiteral("Öppna")},
+            {"&Open", QStringLiteral("&Öppna")},
+            {"Save As", QStringLiteral("Spara som")},
+            {"&Save", QStringLiteral("&Spara")},
+            {"&Choose", QStringLiteral("&Välj")},
+            {"Back", QStringLiteral("Bakåt")},
+            {"Go back", QStringLiteral("Gå bakåt")},
+            {"Forward", QStringLiteral("Framåt")},
+            {"Go forward", QStringLiteral("Gå framåt")},
+            {"Parent Directory", QStringLiteral("Överordnad mapp")},
+            {"Go to the parent directory", QStringLiteral("Gå till överordnad mapp")},
+            {"Create New Folder", QStringLiteral("Skapa ny mapp")},
+            {"Create a New Folder", QStringLiteral("Skapa en ny mapp")},
+            {"List View", QStringLiteral("Lista")},
+            {"Change to list view mode", QStringLiteral("Visa som lista")},
+            {"Detail View", QStringLiteral("Detaljer")},
+            {"Change to detail view mode", QStringLiteral("Visa med detaljer")},
+            {"Sidebar", QStringLiteral("Sidopanel")},
+            {"List of places and bookmarks", QStringLiteral("Platser och bokmärken")},
+            {"Files", QStringLiteral("Filer")},
+            {"&Rename", QStringLiteral("&Byt namn")},
+            {"&Delete", QStringLiteral("&Ta bort")},
+            {"Show &hidden files", QStringLiteral("Visa &dolda filer")},
+            {"&New Folder", QStringLiteral("&Ny mapp")},
+            {"New Folder", QStringLiteral("Ny mapp")},
+            {"All Files (*)", QStringLiteral("Alla filer (*)")},
+            {"Directories", QStringLiteral("Mappar")},
+            {"My Computer", QStringLiteral("Den här datorn")},
+            {"Computer", QStringLiteral("Dator")},
+            {"Recent Places", QStringLiteral("Senaste platser")},
+            {"Are you sure you want to delete '%1'?",
+             QStringLiteral("Vill du verkligen ta bort '%1'?")},
+            {"Could not delete directory.", QStringLiteral("Mappen kunde inte tas bort.")},
+            {"%1 already exists.\nDo you want to replace it?",
+             QStringLiteral("%1 finns redan.\nVill du ersätta den?")},
+            {"%1\nFile not found.\nPlease verify the correct file name was given.",
+             QStringLiteral("%1\nFilen hittades inte.\nKontrollera filnamnet.")},
+            {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+             QStringLiteral("%1\nMappen hittades inte.\nKontrollera mappnamnet.")},
+            {"Name", QStringLiteral("Namn")},
+            {"Size", QStringLiteral("Storlek")},
+            {"Type", QStringLiteral("Typ")},
+            {"Kind", QStringLiteral("Typ")},
+            {"Date Modified", QStringLiteral("Ändrad")},
+        };
+        return swedish.value(QByteArray(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 void PrepareApplication(QApplication &app) {
@@ -70,14 +136,16 @@ void PrepareApplication(QApplication &app) {
         }
         delete t;
     }
+    // Installed last, so it is asked first.
+    app.installTranslator(new FileDialogTranslator(&app));
 }
 
-MainWindow CreateMainWindow(const QStringList &arguments) {
-    MainWindow m;
+StartedWindow CreateMainWindow(const QStringList &arguments) {
+    StartedWindow m;
     m.dialogs = std::make_unique<QtDialogs>(nullptr);
     WindowEnv env = WindowEnv::System(m.dialogs.get(), RunningProgramFolder(), arguments);
     UseUserFolders(env, QCoreApplication::applicationDirPath());
-    m.window = std::make_unique<TForm1>(std::move(env));
+    m.window = std::make_unique<MainWindow>(std::move(env));
     m.dialogs->setParent(m.window.get());
     return m;
 }

@@ -3,7 +3,7 @@
 // Swedish translations of the toolkit's own texts, and the main window with its dialogs.
 
 #include "ui/Dialogs.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +22,12 @@ std::optional<QString> MissingDisplayMessage();
 // The application style and the toolkit's Swedish texts (Ja, Nej, Avbryt, the file dialog).
 void PrepareApplication(QApplication &app);
 
-struct MainWindow {
+struct StartedWindow {
     std::unique_ptr<QtDialogs> dialogs;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 // The main window for the real machine: program folder of the running program, the
 // system's number format and date, `arguments` as given after the program name.
-MainWindow CreateMainWindow(const QStringList &arguments);
+StartedWindow CreateMainWindow(const QStringList &arguments);
 
 } // namespace aurelix::ui

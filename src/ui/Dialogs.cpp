@@ -118,4 +118,16 @@ void QtDialogs::beep() {
     QApplication::beep();
 }
 
+void DialogPrompts::information(const std::string &text) {
+    dialogs_->information(QString::fromStdString(text));
+}
+
+void DialogPrompts::error(const std::string &text) {
+    dialogs_->error(QString::fromStdString(text));
+}
+
+bool DialogPrompts::askYesNo(const std::string &text) {
+    return dialogs_->askYesNo(QString::fromStdString(text)) == Answer::Yes;
+}
+
 } // namespace aurelix::ui

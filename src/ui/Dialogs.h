@@ -2,6 +2,8 @@
 // Every message box, question, file dialog and beep of the windows goes through Dialogs, so
 // tests can script the answers and read the texts shown. QtDialogs is the real one.
 
+#include "core/Prompts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,20 @@ class Dialogs {
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
 
     virtual void beep() = 0;
+};
+
+// The prompts of the code without windows, shown through `dialogs`: the one place where
+// their texts become message boxes.
+class DialogPrompts : public Prompts {
+  public:
+    explicit DialogPrompts(Dialogs *dialogs) : dialogs_(dialogs) {}
+    void beep() override { dialogs_->beep(); }
+    void information(const std::string &text) override;
+    void error(const std::string &text) override;
+    bool askYesNo(const std::string &text) override;
+
+  private:
+    Dialogs *dialogs_;
 };
 
 // The Delphi-style filter "Text|pattern|Text|pattern" as a Qt name filter list.

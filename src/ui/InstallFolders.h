@@ -2,7 +2,7 @@
 // The folders of the real machine: the program folder found from the program file, and where
 // the user's own files go when that folder is read-only (an installed program).
 
-#include "ui/TForm1.h"
+#include "ui/WindowEnv.h"
 
 #include <QString>
 

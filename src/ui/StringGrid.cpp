@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -106,6 +107,22 @@ int StringGrid::columnWidthVcl(int col) const {
     if (isColumnHidden(col))
         return 0;
     return columnWidth(col) - LineWidth;
+}
+
+int StringGrid::scrollBarAllowance() const {
+    const int bar = qApp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return hasVerticalScrollBar() ? bar + 3 : 3;
+}
+
+void StringGrid::fitFirstColumnToRest(int columns, int width, int hidden) {
+    std::vector<int> widths(columns, width);
+    int shown = columns - 1;
+    if (hidden > 0) {
+        widths[hidden] = 0;
+        --shown;
+    }
+    widths[0] = this->width() - shown * width - 10 * LineWidth - scrollBarAllowance();
+    setColumnWidthsVcl(widths);
 }
 
 bool StringGrid::hasVerticalScrollBar() const {

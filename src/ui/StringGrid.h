@@ -47,7 +47,12 @@ class StringGrid : public QTableView {
     void setColumnWidthsVcl(const std::vector<int> &widths);
     int columnWidthVcl(int col) const;
     bool hasVerticalScrollBar() const;
+    // What a width fit leaves at the right: the vertical scroll bar when shown, and a margin.
+    int scrollBarAllowance() const;
     int textWidth(const QString &text) const;
+    // `columns` columns of width `width`, the one at `hidden` (when above 0) at no width, and
+    // the first column taking what the others leave.
+    void fitFirstColumnToRest(int columns, int width, int hidden);
 
     // Finish an open cell edit, keeping its text.
     void commitEdit();

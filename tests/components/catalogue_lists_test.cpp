@@ -21,8 +21,10 @@ struct RecordingSink : MessageSink {
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<bool> answers;
-    void showMessage(const std::string &text) override { messages.push_back(text); }
-    bool confirm(const std::string &q) override {
+    void beep() override {}
+    void information(const std::string &text) override { messages.push_back(text); }
+    void error(const std::string &text) override { messages.push_back(text); }
+    bool askYesNo(const std::string &q) override {
         questions.push_back(q);
         if (answers.empty())
             return true;
@@ -206,7 +208,7 @@ TEST(CatalogueLists, RefusedCataloguesAreShownAsMessagesAndNeverOverwritten) {
     EXPECT_EQ(Column(lists.DonGrid(), 1), (Texts{"1", ""}));
     EXPECT_EQ(Column(lists.LjuddamparGrid(), 1), Texts{""});
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "Ljuddämpardata är från version 2,0\rProgrammet är version 1,15\r"
+    EXPECT_EQ(sink.messages[0], "Ljuddämpardata är från version 2,0\nProgrammet är version 1,15\n"
                                 "Kan ej läsa ljuddämpardata");
 
     // Storing a silencer now would replace the newer file's entries: it is refused.
@@ -223,7 +225,7 @@ TEST(CatalogueLists, RefusedCataloguesAreShownAsMessagesAndNeverOverwritten) {
     ASSERT_TRUE(WriteSilencerCatalogue(dir / "Q", {Silencer("S", "1")}).ok);
     lists.HamtaProdukt(dir / "Q");
     EXPECT_EQ(sink.messages.back(),
-              "Dondata är från version 2,0\rProgrammet är version 1,15\rKan ej läsa dondata");
+              "Dondata är från version 2,0\nProgrammet är version 1,15\nKan ej läsa dondata");
     EXPECT_EQ(Column(lists.DonGrid(), 1), Texts{""});
     EXPECT_EQ(Column(lists.LjuddamparGrid(), 1), Texts{""});
     const std::string q1 = ReadBytes(dir / "Q.am1"), q2 = ReadBytes(dir / "Q.am2");
@@ -264,7 +266,7 @@ TEST(CatalogueLists, ImportReplacesTheTickedListsInTheSourceOrder) {
     ASSERT_TRUE(WriteSilencerCatalogue(dir / "New", {Silencer("N", "N2")}).ok);
     lists.KopieraProdukt(dir / "New", true, true);
     EXPECT_EQ(sink.messages.back(),
-              "Dondata är från version 3,0\rProgrammet är version 1,15\rKan ej läsa dondata");
+              "Dondata är från version 3,0\nProgrammet är version 1,15\nKan ej läsa dondata");
     EXPECT_EQ(Column(lists.LjuddamparGrid(), 1), (Texts{"Z2", "A2"}));
 
     lists.KopieraProdukt(dir / "Src", true, false);

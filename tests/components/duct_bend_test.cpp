@@ -87,7 +87,7 @@ TEST(DuctList, MissingEmptyAndBadCatalogues) {
     grid.setCell(1, 1, "earlier");
     auto build = ShowDampning(dir.str(), "3", true, NumberFormat::comma(), grid);
     EXPECT_EQ(build.status, ListBuild::Missing);
-    EXPECT_EQ(build.message, "Datafil\r" + dir.str() + "/kanaler.am3\rsaknas");
+    EXPECT_EQ(build.message, "Datafil\n" + dir.str() + "/kanaler.am3\nsaknas");
     EXPECT_EQ(grid.cell(1, 1), "earlier"); // unchanged
 
     ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3", {}).ok);
@@ -163,7 +163,7 @@ TEST(BendList, ValueRuleAndRows) {
     fs::remove(dir.str() + "/kanalböj.am4");
     const auto missing = VisaBojDampning(dir.str(), "1", true, true, comma, grid);
     EXPECT_EQ(missing.status, ListBuild::Missing);
-    EXPECT_EQ(missing.message, "Datafil\r" + dir.str() + "/kanalböj.am4\rsaknas");
+    EXPECT_EQ(missing.message, "Datafil\n" + dir.str() + "/kanalböj.am4\nsaknas");
     EXPECT_EQ(grid.cell(2, 1), "11");
 }
 

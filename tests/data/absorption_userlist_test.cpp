@@ -80,16 +80,16 @@ TEST(AbsorptionData, MissingFileAndOtherVersionLeaveTheGridAlone) {
     grid.setCell(0, 1, "previous");
     auto load = HamtaAbsoptionsData(dir.str(), "Saknas", NumberFormat::comma(), grid);
     EXPECT_EQ(load.status, AbsorptionLoadStatus::Missing);
-    EXPECT_EQ(load.message, "Absorptionsdatafil\r" + dir / "Saknas.aab" + "\rsaknas");
+    EXPECT_EQ(load.message, "Absorptionsdatafil\n" + dir / "Saknas.aab" + "\nsaknas");
 
     WriteBytes(dir / "Ny.aab", AbsorptionFile({Entry("X", "0,1", 2), Entry("Y", "0,1", 1)}));
     load = HamtaAbsoptionsData(dir.str(), "Ny", NumberFormat::comma(), grid);
     EXPECT_EQ(load.status, AbsorptionLoadStatus::WrongVersion);
-    EXPECT_EQ(load.message, "Fil från programversion 2\r konvertering behövs");
+    EXPECT_EQ(load.message, "Fil från programversion 2\n konvertering behövs");
 
     WriteBytes(dir / "Kort.aab", "abc"); // too short for a record: version 0
     load = HamtaAbsoptionsData(dir.str(), "Kort", NumberFormat::comma(), grid);
-    EXPECT_EQ(load.message, "Fil från programversion 0\r konvertering behövs");
+    EXPECT_EQ(load.message, "Fil från programversion 0\n konvertering behövs");
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.cell(0, 1), "previous");
 }
@@ -135,7 +135,7 @@ TEST(UserList, NyRefusesEmptyAndNamesEqualIgnoringTheCaseOfAToZ) {
     // A user added with no project open has no library: the dialog starts in the program folder.
     EXPECT_FALSE(users.LibraryOf("anna").has_value());
     EXPECT_EQ(users.LibraryOf("åsa"), dir / "Proj");
-    EXPECT_EQ(users.LastLibraryMessage("anna"), "Senast använda bibliotek är\r");
+    EXPECT_EQ(users.LastLibraryMessage("anna"), "Senast använda bibliotek är\n");
     EXPECT_FALSE(users.LastLibraryMessage("Okänd").has_value());
     EXPECT_FALSE(users.LibraryOf("Anna").has_value()); // lookups are exact
 }

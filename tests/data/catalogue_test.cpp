@@ -158,12 +158,12 @@ TEST(CatalogueFiles, RefusalMessagesNameTheStoredVersion) {
     const std::string project = dir / "Hus";
     WriteBytes(project + ".am1", TerminalFile({"2,0"}));
     EXPECT_EQ(ReadTerminalCatalogue(project, NumberFormat::comma()).message,
-              "Dondata är från version 2,0\rProgrammet är version 1,15\rKan ej läsa dondata");
+              "Dondata är från version 2,0\nProgrammet är version 1,15\nKan ej läsa dondata");
     TSilencerRecord s;
     s.Version = "2,5";
     WriteBytes(project + ".am2", EncodeSilencer(s));
     EXPECT_EQ(ReadSilencerCatalogue(project, NumberFormat::comma()).message,
-              "Ljuddämpardata är från version 2,5\rProgrammet är version 1,15\r"
+              "Ljuddämpardata är från version 2,5\nProgrammet är version 1,15\n"
               "Kan ej läsa ljuddämpardata");
     WriteBytes(project + ".am2", "");
     const auto empty = ReadSilencerCatalogue(project, NumberFormat::comma());
@@ -238,10 +238,10 @@ TEST(CatalogueFiles, MissingDuctAndBendCataloguesNameTheProgramFolder) {
     const std::string folder = dir.path.string();
     const auto ducts = ReadDuctCatalogue(folder);
     EXPECT_EQ(ducts.status, CatalogueStatus::Missing);
-    EXPECT_EQ(ducts.message, "Datafil\r" + folder + "/kanaler.am3\rsaknas");
+    EXPECT_EQ(ducts.message, "Datafil\n" + folder + "/kanaler.am3\nsaknas");
     const auto bends = ReadBendCatalogue(folder);
     EXPECT_EQ(bends.status, CatalogueStatus::Missing);
-    EXPECT_EQ(bends.message, "Datafil\r" + folder + "/kanalböj.am4\rsaknas");
+    EXPECT_EQ(bends.message, "Datafil\n" + folder + "/kanalböj.am4\nsaknas");
     WriteBytes(dir / "Kanaler.am3", "");
     EXPECT_EQ(ReadDuctCatalogue(folder).status, CatalogueStatus::Empty);
 }

@@ -336,18 +336,18 @@ TEST_F(SessionTest, SteppingStoresTheChangedRoomAndLoadsTheNext) {
     WriteProject(file(), Names(1, 3));
     open();
     view.tab = ProjectTab::Indata;
-    session.StepTo(1); // looked at room 3 only: stored again, as the window always did
+    session.StepTo(1); // looked at room 3 only: nothing to store
     view.room.RumsNrNamn = "Entré";
     session.setDataChanged();
     EXPECT_TRUE(session.StepTo(2));
     EXPECT_EQ(RoomNames(file()), (std::vector<std::string>{"Entré", "Rum 2", "Rum 3"}));
     EXPECT_EQ(view.room.RumsNrNamn, "Rum 2");
-    EXPECT_TRUE(session.state().DataChanged) << "a room stepped to counts as changed";
+    EXPECT_FALSE(session.state().DataChanged) << "a room only looked at is unchanged";
     EXPECT_FALSE(session.StepTo(4));
     EXPECT_FALSE(session.StepTo(0));
     EXPECT_EQ(session.state().Nummer, 2);
 
-    // Leaving the tab after only looking stores the room again and stamps the date.
+    // Leaving the tab after only looking stores nothing; the store of "Entré" above did.
     session.SkallSparaTest();
     EXPECT_EQ(DecodeGeneral(projectfile::ReadRecord(file(), 0)).RevDatum, "2024-05-17");
 }

@@ -1,12 +1,12 @@
 // Where the window writes when its program folder is read-only: the user list and the user's
 // absorption data in the data folder, the open dialog in the documents folder.
 
-#include "ScriptedDialogs.h"
+#include "WindowFixture.h"
 
 #include "ui/InstallFolders.h"
-#include "ui/TForm1.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,33 +57,36 @@ class InstallFoldersTest : public QObject {
     }
 
     void theWindowUsesTheUserFolders() {
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("prog"));
-        QDir(dir.path()).mkpath(QStringLiteral("user"));
-        QDir(dir.path()).mkpath(QStringLiteral("docs"));
-        Touch(dir.filePath(QStringLiteral("prog/Standard.aab")));
-        Touch(dir.filePath(QStringLiteral("user/Egna.aab")));
-        ScriptedDialogs dialogs;
-        WindowEnv env;
-        env.dialogs = &dialogs;
-        env.programFolder = dir.filePath(QStringLiteral("prog"));
-        env.userFolder = dir.filePath(QStringLiteral("user"));
-        env.absorptionFolders = {env.programFolder.toStdString(), env.userFolder.toStdString()};
-        env.dialogStartFolder = dir.filePath(QStringLiteral("docs"));
-        TForm1 form(env);
+        WindowFixture f;
+        WindowOptions options;
+        options.adjustEnv = [](WindowEnv &env) {
+            const QDir dir(env.programFolder);
+            for (const char *sub : {"prog", "user", "docs"})
+                dir.mkpath(QString::fromLatin1(sub));
+            Touch(dir.filePath(QStringLiteral("prog/Standard.aab")));
+            Touch(dir.filePath(QStringLiteral("user/Egna.aab")));
+            env.programFolder = dir.filePath(QStringLiteral("prog"));
+            env.userFolder = dir.filePath(QStringLiteral("user"));
+            env.absorptionFolders = {env.programFolder.toStdString(),
+                                     env.userFolder.toStdString()};
+            env.dialogStartFolder = dir.filePath(QStringLiteral("docs"));
+        };
+        f.setUp(options);
 
         // The user list is created where the user may write, and only there.
-        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("user/Custom.aoi"))).size(), 277);
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("prog/Custom.aoi"))));
+        QCOMPARE(QFileInfo(f.path(QStringLiteral("user/Custom.aoi"))).size(), 277);
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("prog/Custom.aoi"))));
         // Shipped absorption data first, the user's own after it.
+        auto *box = f.widget<QComboBox>(QStringLiteral("AbsorpDataComboBox"));
         QStringList names;
-        for (int i = 0; i < form.AbsorpDataComboBox->count(); ++i)
-            names << form.AbsorpDataComboBox->itemText(i);
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
         QCOMPARE(names, (QStringList{"Standard", "Egna"}));
         // No project and no library: the open dialog starts in the documents folder.
-        dialogs.openNames << QString();
-        form.OpenButtonClick();
-        QCOMPARE(dialogs.fileRequests.last().startFolder, dir.filePath(QStringLiteral("docs")));
+        f.dialogs->openNames << QString();
+        f.widget<QPushButton>(QStringLiteral("OpenButton"))->click();
+        QCOMPARE(f.dialogs->fileRequests.last().startFolder, f.path(QStringLiteral("docs")));
+        f.tearDown();
     }
 };
 

@@ -45,6 +45,46 @@ class RoomNavigationTest : public QObject {
     void init() { w.setUp(); }
     void cleanup() { w.tearDown(); }
 
+    // Looking at rooms is no edit: stepping through them and "Sök fel" passing them store
+    // nothing, so neither the rooms nor the revision date change.
+    void lookingAtRoomsLeavesTheFileAsItWas() {
+        TGeneralData g = ExampleGeneral();
+        g.Datum = "2024-02-12";
+        g.RevDatum = "2024-02-12";
+        WriteProject(hus(), g, Rooms({"R1", "R2", "R3"}));
+        w.open(hus());
+        w.form->session().StepTo(1);
+        QFile file(hus());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(!w.form->state().DataChanged);
+
+        for (int n = 2; n <= 3; ++n) {
+            emit w.widget<UpDown>("RoomStepper")->stepRequested(1);
+            QCOMPARE(w.widget<QLineEdit>("Nummer")->text(), QString::number(n));
+            QVERIFY(!w.form->state().DataChanged);
+        }
+        w.widget<QPushButton>("SoekFelButton")->click();
+        QVERIFY(!w.form->state().RoomInputError);
+        QVERIFY(!w.form->state().DataChanged);
+        w.form->selectTab(MainWindow::TabFilhantering);
+        w.dialogs->answers << Answer::Yes; // "Avsluta programmet?"
+        QVERIFY(w.form->close());
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(w.widget<QLineEdit>("RevDatum")->text(), QStringLiteral("2024-02-12"));
+
+        // An edit still counts.
+        w.makeWindow();
+        w.open(hus());
+        w.widget<QLineEdit>("Utrymme")->setText(QStringLiteral("Förråd"));
+        QVERIFY(w.form->state().DataChanged);
+        emit w.widget<UpDown>("RoomStepper")->stepRequested(-1);
+        QCOMPARE(StoredRoom(hus(), 3).Utrymme, std::string("Förråd"));
+    }
+
     void raderaRumMovesTheLaterRoomsDown_data() {
         QTest::addColumn<int>("shown");
         QTest::addColumn<std::vector<std::string>>("left");
@@ -65,21 +105,21 @@ class RoomNavigationTest : public QObject {
         const QByteArray room5 = RecordBytesOf(hus(), 5);
 
         w.dialogs->answers << Answer::No;
-        w.form->RaderaRumButton->click();
+        w.form->widget<QPushButton>("RaderaRumButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Skall visat rum raderas?"));
         QCOMPARE(StoredNames(hus()).size(), size_t(5));
 
         w.dialogs->answers << Answer::Yes;
-        w.form->RaderaRumButton->click();
+        w.form->widget<QPushButton>("RaderaRumButton")->click();
         QCOMPARE(StoredNames(hus()), left);
         QCOMPARE(QFileInfo(hus()).size(), qint64(5 * ProjectRecordSize));
         QCOMPARE(RecordBytesOf(hus(), 0), general);
         if (shown < 5) // the last room moved down unchanged, byte for byte
             QCOMPARE(RecordBytesOf(hus(), 4), room5);
-        QCOMPARE(w.form->Nummer->text(), QString::number(shownAfter));
-        QCOMPARE(w.form->RumsNrNamn->text(), nameAfter);
-        QCOMPARE(w.form->UpDown1->maximum(), 4);
-        QVERIFY(w.form->RumsNrNamn->hasFocus());
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QString::number(shownAfter));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), nameAfter);
+        QCOMPARE(w.form->widget<UpDown>("RoomStepper")->maximum(), 4);
+        QVERIFY(w.form->widget<QLineEdit>("RumsNrNamn")->hasFocus());
         // No temporary file is left beside the project.
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files).filter(QStringLiteral("Hus")),
                  QStringList{QStringLiteral("Hus.adi")});
@@ -88,19 +128,19 @@ class RoomNavigationTest : public QObject {
     void raderaRumWithNoRoomShownKeepsTheGeneralRecord() {
         w.openProject(Rooms({"Enda"}), 1);
         w.dialogs->answers << Answer::Yes;
-        w.form->RaderaRumButton->click();
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("0"));
+        w.form->widget<QPushButton>("RaderaRumButton")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("0"));
         QCOMPARE(QFileInfo(hus()).size(), qint64(ProjectRecordSize));
         const QByteArray general = RecordBytesOf(hus(), 0);
 
         // Number 0 is the general record: nothing is asked and nothing goes.
         w.dialogs->answers << Answer::Yes;
-        w.form->RaderaRumButton->click();
+        w.form->widget<QPushButton>("RaderaRumButton")->click();
         QCOMPARE(w.dialogs->answers.size(), 1);
         QCOMPARE(RecordBytesOf(hus(), 0), general);
         QCOMPARE(QFileInfo(hus()).size(), qint64(ProjectRecordSize));
         // Leaving the tab stores no room over it either.
-        w.form->selectTab(TForm1::TabFilhantering);
+        w.form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(QFileInfo(hus()).size(), qint64(ProjectRecordSize));
         QCOMPARE(DecodeGeneral(projectfile::ReadRecord(P(hus()), 0)).Anl1,
                  std::string("Kv. Exemplet"));
@@ -120,31 +160,32 @@ class RoomNavigationTest : public QObject {
         QFETCH(int, recordsRightAfter);
         QFETCH(std::vector<std::string>, afterStore);
         w.openProject(FiveRooms(), shown);
-        w.form->RumsNrNamn->setText(w.form->RumsNrNamn->text() + QStringLiteral(" ändrad"));
+        w.form->widget<QLineEdit>("RumsNrNamn")
+            ->setText(w.form->widget<QLineEdit>("RumsNrNamn")->text() + QStringLiteral(" ändrad"));
 
-        w.form->NyttRumButton->click();
+        w.form->widget<QPushButton>("NyttRumButton")->click();
         QCOMPARE(projectfile::RecordCount(P(hus())), size_t(recordsRightAfter));
         QCOMPARE(StoredRoom(hus(), shown).RumsNrNamn, "Rum " + std::to_string(shown) + " ändrad");
-        QCOMPARE(w.form->Nummer->text(), QString::number(shown + 1));
-        QCOMPARE(w.form->UpDown1->maximum(), 6);
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QString::number(shown + 1));
+        QCOMPARE(w.form->widget<UpDown>("RoomStepper")->maximum(), 6);
         // The new room shows the default fields.
-        QCOMPARE(w.form->RumsNrNamn->text(), QString());
-        QCOMPARE(w.form->Langd->text(), QStringLiteral("0"));
-        QCOMPARE(w.form->RumTypRadioGroup->itemIndex(), 3);
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QString());
+        QCOMPARE(w.form->widget<QLineEdit>("Langd")->text(), QStringLiteral("0"));
+        QCOMPARE(w.form->widget<RadioGroup>("RumTypRadioGroup")->itemIndex(), 3);
         // "Normalt" with its alpha, also when the room loaded under the new number was one.
-        QCOMPARE(w.form->Absorption->text(), QStringLiteral("0,15"));
-        QCOMPARE(w.form->MaxLjudLevel->text(), QStringLiteral("35"));
-        QCOMPARE(w.form->Distans->text(), QStringLiteral("15"));
-        QCOMPARE(w.form->AntalDon->text(), QStringLiteral("1"));
-        QCOMPARE(w.form->DonDataGrid->cell(2, 2), std::string());
+        QCOMPARE(w.form->widget<QLineEdit>("Absorption")->text(), QStringLiteral("0,15"));
+        QCOMPARE(w.form->widget<SpinEdit>("MaxLjudLevel")->text(), QStringLiteral("35"));
+        QCOMPARE(w.form->widget<SpinEdit>("Distans")->text(), QStringLiteral("15"));
+        QCOMPARE(w.form->widget<SpinEdit>("AntalDon")->text(), QStringLiteral("1"));
+        QCOMPARE(w.form->widget<StringGrid>("DonDataGrid")->cell(2, 2), std::string());
         // The empty attenuation list sums to nothing, not to the list loaded before.
         for (int c = 2; c <= 9; ++c)
-            QCOMPARE(w.form->DampningsGrid->cell(c, 0), std::string("0"));
-        QVERIFY(w.form->RumsNrNamn->hasFocus());
+            QCOMPARE(w.form->widget<StringGrid>("DampningsGrid")->cell(c, 0), std::string("0"));
+        QVERIFY(w.form->widget<QLineEdit>("RumsNrNamn")->hasFocus());
 
         // It is written at its first store.
-        w.form->RumsNrNamn->setText(QStringLiteral("Nytt"));
-        w.form->selectTab(TForm1::TabFilhantering);
+        w.form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Nytt"));
+        w.form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredNames(hus()), afterStore);
     }
 
@@ -157,28 +198,28 @@ class RoomNavigationTest : public QObject {
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        w.form->NyttRumButton->click();
+        w.form->widget<QPushButton>("NyttRumButton")->click();
         QCOMPARE(
             w.dialogs->lastText(),
             QStringLiteral("Det finns fel i indata\nnytt rum skapas ej\nSe rödmarkerade fält"));
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("2"));
-        QCOMPARE(w.form->UpDown1->maximum(), 5);
-        QVERIFY(IsRed(w.form->Q));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->widget<UpDown>("RoomStepper")->maximum(), 5);
+        QVERIFY(IsRed(w.form->widget<QComboBox>("Q")));
         QFile f(hus());
         f.open(QIODevice::ReadOnly);
         QCOMPARE(f.readAll(), before);
 
         // The general data are checked first.
-        w.form->LjudKanalSystem->clear();
-        w.form->NyttRumButton->click();
+        w.form->widget<QLineEdit>("LjudKanalSystem")->clear();
+        w.form->widget<QPushButton>("NyttRumButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Det finns fel i allmänna indata\nnytt "
                                                        "rum skapas ej\nSe rödmarkerade fält"));
-        QVERIFY(IsRed(w.form->LjudKanalSystem));
+        QVERIFY(IsRed(w.form->widget<QLineEdit>("LjudKanalSystem")));
     }
 
     void nameSearchWithSokStrangarOffersEveryMatch() {
         w.openProject(Rooms({"Kontor 12", "Förråd", "Storkontor", "Kontor"}), 2);
-        w.searchSteps << SearchStep{[](TStrakDlg &d) {
+        w.searchSteps << SearchStep{[](RoomSearchDialog &d) {
             // The dialog starts with an empty number and "Sök strängar" ticked.
             QCOMPARE(d.windowTitle(), QStringLiteral("Sök rum"));
             QCOMPARE(d.StrackNr->currentText(), QString());
@@ -187,7 +228,7 @@ class RoomNavigationTest : public QObject {
             d.RumsNamn->setEditText(QStringLiteral("kontor"));
             QVERIFY(d.SoekStrangarCheckBox->isEnabled());
         }};
-        w.searchSteps << SearchStep{[](TStrakDlg &d) {
+        w.searchSteps << SearchStep{[](RoomSearchDialog &d) {
             const QStringList names = {QStringLiteral("Kontor 12"), QStringLiteral("Storkontor"),
                                        QStringLiteral("Kontor")};
             QCOMPARE(d.RumsNamnFunnet->count(), 3);
@@ -195,49 +236,49 @@ class RoomNavigationTest : public QObject {
                 QCOMPARE(d.RumsNamnFunnet->itemText(i), names[i]);
                 QCOMPARE(d.StrackNr->itemText(i), QString::number(i == 0 ? 1 : i + 2));
             }
-            QVERIFY(TStrakDlg::IsDropDown(d.StrackNr));
-            QVERIFY(TStrakDlg::IsDropDown(d.RumsNamnFunnet));
+            QVERIFY(RoomSearchDialog::IsDropDown(d.StrackNr));
+            QVERIFY(RoomSearchDialog::IsDropDown(d.RumsNamnFunnet));
             QCOMPARE(d.StrackNr->currentText(), QString());
             // Choosing a name chooses its number.
             d.RumsNamnFunnet->setCurrentIndex(1);
             QCOMPARE(d.StrackNr->currentText(), QStringLiteral("3"));
         }};
-        w.form->SoekButton->click();
+        w.form->widget<QPushButton>("SoekButton")->click();
         QCOMPARE(w.searchShowings, 2);
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
-        QCOMPARE(w.form->RumsNrNamn->text(), QStringLiteral("Storkontor"));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Storkontor"));
         QCOMPARE(w.form->state().LastSearchNr, std::string("3"));
 
         // The next search starts at that number; cancelling the choice shows nothing.
-        w.searchSteps << SearchStep{[](TStrakDlg &d) {
+        w.searchSteps << SearchStep{[](RoomSearchDialog &d) {
             QCOMPARE(d.StrackNr->currentText(), QStringLiteral("3"));
             QCOMPARE(d.RumsNamnFunnet->count(), 0);
-            QVERIFY(!TStrakDlg::IsDropDown(d.StrackNr));
+            QVERIFY(!RoomSearchDialog::IsDropDown(d.StrackNr));
             d.RumsNamn->setEditText(QStringLiteral("kontor"));
         }};
-        w.searchSteps << SearchStep{[](TStrakDlg &) {}, QDialog::Rejected};
-        w.form->SoekButton->click();
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
+        w.searchSteps << SearchStep{[](RoomSearchDialog &) {}, QDialog::Rejected};
+        w.form->widget<QPushButton>("SoekButton")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
     }
 
     void nameSearchWithoutSokStrangarMatchesTheExactName() {
         w.openProject(Rooms({"Kontor 12", "Storkontor", "kontor"}), 1);
         auto exact = [](const QString &text) {
-            return SearchStep{[text](TStrakDlg &d) {
+            return SearchStep{[text](RoomSearchDialog &d) {
                 d.RumsNamn->setEditText(text);
                 d.SoekStrangarCheckBox->setChecked(false);
             }};
         };
         // One match: shown at once, without a second showing.
         w.searchSteps << exact(QStringLiteral("kontor"));
-        w.form->SoekButton->click();
+        w.form->widget<QPushButton>("SoekButton")->click();
         QCOMPARE(w.searchShowings, 1);
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
 
         w.searchSteps << exact(QStringLiteral("Kontor"));
-        w.form->SoekButton->click();
+        w.form->widget<QPushButton>("SoekButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Hittade inget"));
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
     }
 
     void numberSearch() {
@@ -248,40 +289,41 @@ class RoomNavigationTest : public QObject {
 
         const int beeps = w.dialogs->beeps;
         w.searchSteps << WindowFixture::Number(QStringLiteral("99"));
-        w.form->SoekButton->click();
+        w.form->widget<QPushButton>("SoekButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Sökt löpnummer finns ej"));
         QCOMPARE(w.dialogs->beeps, beeps + 1);
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("10"));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("10"));
 
         w.searchSteps << SearchStep{
-            [](TStrakDlg &d) { d.StrackNr->setEditText(QStringLiteral("0")); }, QDialog::Rejected};
-        w.form->SoekButton->click();
+            [](RoomSearchDialog &d) { d.StrackNr->setEditText(QStringLiteral("0")); },
+            QDialog::Rejected};
+        w.form->widget<QPushButton>("SoekButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("0 är ej tillåtet"));
 
         w.searchSteps << WindowFixture::Number(QStringLiteral("4"));
-        w.form->SoekButton->click();
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("4"));
-        QCOMPARE(w.form->RumsNrNamn->text(), QStringLiteral("Rum 4"));
-        QCOMPARE(w.form->StrakDlg->RumsNamn->currentText(), QStringLiteral("Rum 4"));
+        w.form->widget<QPushButton>("SoekButton")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("4"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 4"));
+        QCOMPARE(w.form->roomSearchDialog()->RumsNamn->currentText(), QStringLiteral("Rum 4"));
         QCOMPARE(w.form->state().LastSearchNr, std::string("4"));
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
     }
 
     void editsAreKeptThroughSearchAndSokFel() {
         w.openProject(FiveRooms(), 5);
-        w.form->RumsNrNamn->setText(QStringLiteral("Rum 5 ändrad"));
+        w.form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Rum 5 ändrad"));
         w.searchSteps << WindowFixture::Number(QStringLiteral("2"));
-        w.form->SoekButton->click();
-        QCOMPARE(w.form->RumsNrNamn->text(), QStringLiteral("Rum 2"));
+        w.form->widget<QPushButton>("SoekButton")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 2"));
         QCOMPARE(StoredRoom(hus(), 5).RumsNrNamn, std::string("Rum 5 ändrad"));
 
-        w.form->RumsNrNamn->setText(QStringLiteral("Rum 2 ändrad"));
-        w.form->SoekFelButton->click();
+        w.form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Rum 2 ändrad"));
+        w.form->widget<QPushButton>("SoekFelButton")->click();
         QCOMPARE(StoredRoom(hus(), 2).RumsNrNamn, std::string("Rum 2 ändrad"));
         // Every room is complete: the last stays shown on the same tab.
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("5"));
-        QCOMPARE(w.form->RumsNrNamn->text(), QStringLiteral("Rum 5 ändrad"));
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("5"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 5 ändrad"));
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
         QVERIFY(!w.form->state().RoomInputError);
         QVERIFY(!w.form->state().GeneralInputError);
     }
@@ -291,39 +333,39 @@ class RoomNavigationTest : public QObject {
         rooms[2].Q = "";
         rooms[3].Q = "";
         w.openProject(rooms, 1);
-        w.form->selectTab(TForm1::TabFilhantering);
-        w.form->SoekFelButton->click();
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
-        QCOMPARE(w.form->RumsNrNamn->text(), QStringLiteral("Rum 3"));
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
-        QCOMPARE(w.form->PageControl1->currentIndex(), int(TForm1::TabIndata));
-        QVERIFY(IsRed(w.form->Q));
+        w.form->selectTab(MainWindow::TabFilhantering);
+        w.form->widget<QPushButton>("SoekFelButton")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 3"));
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
+        QCOMPARE(w.form->widget<QTabWidget>("Tabs")->currentIndex(), int(MainWindow::TabIndata));
+        QVERIFY(IsRed(w.form->widget<QComboBox>("Q")));
         QVERIFY(w.form->state().RoomInputError);
 
         // Incomplete general data stop the search before any room.
-        w.form->LjudKanalSystem->clear();
-        w.form->selectTab(TForm1::TabFilhantering);
-        w.form->SoekFelButton->click();
-        QCOMPARE(w.form->currentTab(), TForm1::TabAllmIndata);
+        w.form->widget<QLineEdit>("LjudKanalSystem")->clear();
+        w.form->selectTab(MainWindow::TabFilhantering);
+        w.form->widget<QPushButton>("SoekFelButton")->click();
+        QCOMPARE(w.form->currentTab(), MainWindow::TabAllmIndata);
         QVERIFY(w.form->state().GeneralInputError);
-        QCOMPARE(w.form->Nummer->text(), QStringLiteral("3"));
+        QCOMPARE(w.form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
     }
 
     void sokFelFromAllmannaIndataKeepsTheGeneralEdits() {
         auto rooms = FiveRooms();
         rooms[2].Q = "";
         w.openProject(rooms, 1);
-        w.form->selectTab(TForm1::TabAllmIndata);
-        w.form->Anl2->setText(QStringLiteral("Aggregat 2"));
+        w.form->selectTab(MainWindow::TabAllmIndata);
+        w.form->widget<QLineEdit>("Anl2")->setText(QStringLiteral("Aggregat 2"));
         // The search leaves "Allmänna Indata" for the incomplete room on "Indata".
-        w.form->SoekFelButton->click();
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        w.form->widget<QPushButton>("SoekFelButton")->click();
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
         QCOMPARE(DecodeGeneral(projectfile::ReadRecord(P(hus()), 0)).Anl2,
                  std::string("Aggregat 2"));
     }
 
     void sokFelWithoutAProject() {
-        w.form->SoekFelButton->click();
+        w.form->widget<QPushButton>("SoekFelButton")->click();
         QCOMPARE(w.dialogs->lastText(), QStringLiteral("Ingen fil är vald"));
     }
 };

@@ -1,8 +1,12 @@
 // Renders every tab of the main window to PNG files: ui_screenshots OUTDIR WIDTH HEIGHT
 // [PROJECT]. The project is copied to a temporary folder first, as changing tabs stores.
 
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
-#include "ui/TForm1.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
+#include "ui/StringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +38,7 @@ int main(int argc, char *argv[]) {
         args << copy;
     }
     auto main = aurelix::ui::CreateMainWindow(args);
-    aurelix::ui::TForm1 &form = *main.window;
+    aurelix::ui::MainWindow &form = *main.window;
     form.resize(w, h);
     form.show();
     QApplication::processEvents();
@@ -42,8 +46,8 @@ int main(int argc, char *argv[]) {
     QDir().mkpath(out);
     const char *names[] = {"1-filhantering",    "2-allmanna", "3-indata",
                            "4-sammanstallning", "5-ovriga",   "6-absoption"};
-    for (int i = 0; i < form.PageControl1->count(); ++i) {
-        form.selectTab(aurelix::ui::TForm1::Tab(i));
+    for (int i = 0; i < form.widget<QTabWidget>("Tabs")->count(); ++i) {
+        form.selectTab(aurelix::ui::MainWindow::Tab(i));
         for (int k = 0; k < 5; ++k)
             QApplication::processEvents();
         const QString file = QStringLiteral("%1/%2x%3-%4.png")
@@ -52,7 +56,7 @@ int main(int argc, char *argv[]) {
                                  .arg(h)
                                  .arg(QString::fromLatin1(names[i]));
         form.grab().save(file);
-        QWidget *page = form.PageControl1->currentWidget();
+        QWidget *page = form.widget<QTabWidget>("Tabs")->currentWidget();
         if (auto *area = qobject_cast<QScrollArea *>(page))
             page = area->widget();
         std::printf("page %d: shown %dx%d, needs %dx%d\n", i, page->width(), page->height(),
@@ -60,8 +64,8 @@ int main(int argc, char *argv[]) {
         std::printf("%s\n", file.toLocal8Bit().constData());
     }
     // The guidance tables over "Allmänna Indata".
-    form.selectTab(aurelix::ui::TForm1::TabAllmIndata);
-    form.Ljudtabell->setChecked(true);
+    form.selectTab(aurelix::ui::MainWindow::TabAllmIndata);
+    form.widget<QCheckBox>("Ljudtabell")->setChecked(true);
     for (int k = 0; k < 5; ++k)
         QApplication::processEvents();
     form.grab().save(QStringLiteral("%1/%2x%3-2b-tabell.png").arg(out).arg(w).arg(h));

@@ -3,9 +3,13 @@
 // folder first, as changing tabs stores. The dialog is shown as it is after a name search
 // with several matches ("kontor").
 
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
-#include "ui/TForm1.h"
-#include "ui/TStrakDlg.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
+#include "ui/RoomSearchDialog.h"
+#include "ui/StringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,15 +45,15 @@ int main(int argc, char *argv[]) {
     const QString copy = tmp.filePath(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName());
     QFile::copy(QString::fromLocal8Bit(argv[2]), copy);
     auto main = aurelix::ui::CreateMainWindow({copy});
-    aurelix::ui::TForm1 &form = *main.window;
+    aurelix::ui::MainWindow &form = *main.window;
     form.show();
     Settle();
     form.OpenStartProject();
     if (argc > 3)
         form.session().StepTo(std::atoi(argv[3]));
-    form.selectTab(aurelix::ui::TForm1::TabSammanstallning);
+    form.selectTab(aurelix::ui::MainWindow::TabSammanstallning);
     for (int page = 0; page < 2; ++page) {
-        form.SammanPages->setCurrentIndex(page);
+        form.widget<QTabWidget>("SammanPages")->setCurrentIndex(page);
         Settle();
         const QString file =
             QStringLiteral("%1/summary-%2.png").arg(out, page == 0 ? "indata" : "resultat");
@@ -58,9 +62,9 @@ int main(int argc, char *argv[]) {
     }
 
     // The search dialog: a name search, then the choice among the matches.
-    aurelix::ui::TStrakDlg &dlg = *form.StrakDlg;
+    aurelix::ui::RoomSearchDialog &dlg = *form.roomSearchDialog();
     int showing = 0;
-    dlg.setRunner([&](aurelix::ui::TStrakDlg &d) {
+    dlg.setRunner([&](aurelix::ui::RoomSearchDialog &d) {
         if (showing++ == 0) {
             d.RumsNamn->setEditText(QStringLiteral("kontor"));
             return int(QDialog::Accepted);
@@ -81,6 +85,6 @@ int main(int argc, char *argv[]) {
         d.hide();
         return int(QDialog::Rejected);
     });
-    form.SoekSammanButton->click();
+    form.widget<QPushButton>("SoekSammanButton")->click();
     return 0;
 }

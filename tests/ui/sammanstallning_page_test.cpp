@@ -73,7 +73,7 @@ QStringList CliRow(const StringGrid *g, int row) {
 
 } // namespace
 
-class SummaryWindowTest : public QObject {
+class SammanstallningPageTest : public QObject {
     Q_OBJECT
     WindowFixture w;
 
@@ -88,12 +88,12 @@ class SummaryWindowTest : public QObject {
 
     void theWorkedExampleWithItsVerdict() {
         openExample();
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!w.form->state().DataChanged);
-        const StringGrid *res = w.form->SammanResultatGrid;
+        const StringGrid *res = w.form->widget<StringGrid>("SammanResultatGrid");
         QCOMPARE(res->rowCountTotal(), 8);
-        QCOMPARE(w.form->LwDon->text(), QStringLiteral("30"));
+        QCOMPARE(w.form->widget<QLineEdit>("LwDon")->text(), QStringLiteral("30"));
         QCOMPARE(Row(res, 1), Words("80 78 75 72 70 66 62 58"));
         QCOMPARE(res->cell(0, 2), std::string("Tillåten ljudeffektnivå från fläkt per don dB(A)"));
         QCOMPARE(Row(res, 2), Words("46 36 29 23 20 19 19 21"));
@@ -109,7 +109,7 @@ class SummaryWindowTest : public QObject {
         // Only the last row carries a verdict.
         QVERIFY(!TextColour(res, 2, 5).isValid());
 
-        const StringGrid *in = w.form->SammanIndatGrid;
+        const StringGrid *in = w.form->widget<StringGrid>("SammanIndatGrid");
         QCOMPARE(in->cell(0, 1), std::string("101 Kontor"));
         QCOMPARE(in->cell(0, 8), std::string("Antal don 2 st, Placeringskod 2"));
         QCOMPARE(in->cell(0, 17), std::string("Dämpab, LD 400"));
@@ -117,8 +117,9 @@ class SummaryWindowTest : public QObject {
         QCOMPARE(in->rowCountTotal(), 19);
         QCOMPARE(in->currentRow(), 17);
         QCOMPARE(TextColour(in, 3, 13), QColor(Qt::blue));
-        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
-        QCOMPARE(w.form->RumsNamnSammanst->text(), QStringLiteral("101 Kontor"));
+        QCOMPARE(w.form->widget<QLineEdit>("LopNr")->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNamnSammanst")->text(),
+                 QStringLiteral("101 Kontor"));
     }
 
     void otherVerdicts_data() {
@@ -147,8 +148,8 @@ class SummaryWindowTest : public QObject {
         TRoomData room = FilledExampleRoom("101 Kontor");
         room.MaxLjudLevel = maxLevel.toStdString();
         openExample(g, room);
-        w.form->selectTab(TForm1::TabSammanstallning);
-        const StringGrid *res = w.form->SammanResultatGrid;
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        const StringGrid *res = w.form->widget<StringGrid>("SammanResultatGrid");
         QCOMPARE(Row(res, 7), lastRow);
         QCOMPARE(TextColour(res, 0, 7), rowText);
         QCOMPARE(w.dialogs->showedText(QStringLiteral("Går ej. Don med kanaler alstrar för mycket "
@@ -168,88 +169,100 @@ class SummaryWindowTest : public QObject {
         room.Filter = 1; // dB(B) reads the correction row
         room.KorrFaktor = {"0", "0", "2,5", "0", "0", "0", "0", "0"};
         openExample(ExampleGeneral(), room);
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!w.dialogs->shown.isEmpty());
         QCOMPARE(w.dialogs->shown.last().kind, QStringLiteral("error"));
         // The calculation ended before the terminal level.
-        QCOMPARE(w.form->LwDon->text(), QString());
-        QCOMPARE(w.form->SammanResultatGrid->cell(2, 2), std::string());
+        QCOMPARE(w.form->widget<QLineEdit>("LwDon")->text(), QString());
+        QCOMPARE(w.form->widget<StringGrid>("SammanResultatGrid")->cell(2, 2), std::string());
     }
 
     void refusedWhileInputIsMissing() {
         openExample();
-        w.form->selectTab(TForm1::TabSammanstallning);
-        const QStringList shown = Row(w.form->SammanResultatGrid, 7);
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        const QStringList shown = Row(w.form->widget<StringGrid>("SammanResultatGrid"), 7);
 
         // An empty room name: back on "Indata", the summary left as it was.
-        w.form->selectTab(TForm1::TabIndata);
-        w.form->RumsNrNamn->clear();
-        w.form->KorrektionGrid->setCell(4, 1, std::string());
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        w.form->selectTab(MainWindow::TabIndata);
+        w.form->widget<QLineEdit>("RumsNrNamn")->clear();
+        w.form->widget<StringGrid>("KorrektionGrid")->setCell(4, 1, std::string());
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
         QVERIFY(w.form->state().RoomInputError);
         QVERIFY(!w.form->state().GeneralInputError);
-        QVERIFY(IsRed(w.form->RumsNrNamn));
-        QCOMPARE(w.form->KorrektionGrid->gridModel()->styleOf(4, 1).background, QColor(Qt::red));
-        QVERIFY(!w.form->KorrektionGrid->gridModel()->styleOf(5, 1).background.isValid());
-        QCOMPARE(Row(w.form->SammanResultatGrid, 7), shown);
-        QCOMPARE(w.form->SammanIndatGrid->cell(0, 1), std::string("101 Kontor"));
+        QVERIFY(IsRed(w.form->widget<QLineEdit>("RumsNrNamn")));
+        QCOMPARE(
+            w.form->widget<StringGrid>("KorrektionGrid")->gridModel()->styleOf(4, 1).background,
+            QColor(Qt::red));
+        QVERIFY(!w.form->widget<StringGrid>("KorrektionGrid")
+                     ->gridModel()
+                     ->styleOf(5, 1)
+                     .background.isValid());
+        QCOMPARE(Row(w.form->widget<StringGrid>("SammanResultatGrid"), 7), shown);
+        QCOMPARE(w.form->widget<StringGrid>("SammanIndatGrid")->cell(0, 1),
+                 std::string("101 Kontor"));
 
         // A terminal without its flow: only that cell is red; dB(B) asks for the correction
         // row as well.
         auto background = [&](StringGrid *g, int col, int row) {
             return g->gridModel()->styleOf(col, row).background;
         };
-        w.form->RumsNrNamn->setText(QStringLiteral("101 Kontor"));
-        w.form->KorrektionGrid->setCell(4, 1, "8");
-        w.form->DonDataGrid->setCell(3, 2, std::string());
-        QCOMPARE(background(w.form->DonDataGrid, 3, 2), QColor(Qt::red));
-        QVERIFY(!background(w.form->DonDataGrid, 2, 2).isValid());
-        QVERIFY(!background(w.form->KorrektionGrid, 1, 2).isValid());
-        w.form->Filter->setItemIndex(1);
-        QCOMPARE(background(w.form->KorrektionGrid, 1, 2), QColor(Qt::red));
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), TForm1::TabIndata);
+        w.form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("101 Kontor"));
+        w.form->widget<StringGrid>("KorrektionGrid")->setCell(4, 1, "8");
+        w.form->widget<StringGrid>("DonDataGrid")->setCell(3, 2, std::string());
+        QCOMPARE(background(w.form->widget<StringGrid>("DonDataGrid"), 3, 2), QColor(Qt::red));
+        QVERIFY(!background(w.form->widget<StringGrid>("DonDataGrid"), 2, 2).isValid());
+        QVERIFY(!background(w.form->widget<StringGrid>("KorrektionGrid"), 1, 2).isValid());
+        w.form->widget<RadioGroup>("Filter")->setItemIndex(1);
+        QCOMPARE(background(w.form->widget<StringGrid>("KorrektionGrid"), 1, 2), QColor(Qt::red));
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
         QVERIFY(w.form->state().RoomInputError);
 
         // Errors in both: the user ends on the general data.
-        w.form->Luftflow->clear();
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), TForm1::TabAllmIndata);
-        QCOMPARE(w.form->PageControl1->currentIndex(), int(TForm1::TabAllmIndata));
+        w.form->widget<QLineEdit>("Luftflow")->clear();
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(w.form->currentTab(), MainWindow::TabAllmIndata);
+        QCOMPARE(w.form->widget<QTabWidget>("Tabs")->currentIndex(),
+                 int(MainWindow::TabAllmIndata));
         QVERIFY(w.form->state().RoomInputError);
         QVERIFY(w.form->state().GeneralInputError);
-        QVERIFY(IsRed(w.form->Luftflow));
+        QVERIFY(IsRed(w.form->widget<QLineEdit>("Luftflow")));
     }
 
     void steppingOnTheSummaryTab() {
         TRoomData second = FilledExampleRoom("102 Mötesrum");
         second.MaxLjudLevel = "40";
         w.openProject({FilledExampleRoom("101 Kontor"), second}, 1);
-        w.form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-2 0 -1 -1 0 1 2 3"));
+        w.form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(Row(w.form->widget<StringGrid>("SammanResultatGrid"), 7),
+                 Words("-2 0 -1 -1 0 1 2 3"));
 
-        w.form->SpinButton1Up->click();
-        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
-        QCOMPARE(w.form->RumsNamnSammanst->text(), QStringLiteral("102 Mötesrum"));
-        QCOMPARE(w.form->SammanIndatGrid->cell(0, 1), std::string("102 Mötesrum"));
-        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-12 -10 -11 -11 -10 -9 -8 -7"));
+        w.form->widget<QToolButton>("SummaryStepperUp")->click();
+        QCOMPARE(w.form->widget<QLineEdit>("LopNr")->text(), QStringLiteral("2"));
+        QCOMPARE(w.form->widget<QLineEdit>("RumsNamnSammanst")->text(),
+                 QStringLiteral("102 Mötesrum"));
+        QCOMPARE(w.form->widget<StringGrid>("SammanIndatGrid")->cell(0, 1),
+                 std::string("102 Mötesrum"));
+        QCOMPARE(Row(w.form->widget<StringGrid>("SammanResultatGrid"), 7),
+                 Words("-12 -10 -11 -11 -10 -9 -8 -7"));
 
         // Up at the last room does nothing, by button or by Page Up.
         const int shown = w.dialogs->shown.size();
-        w.form->SpinButton1Up->click();
-        w.form->SoekSammanButton->setFocus();
-        QTest::keyClick(w.form->SoekSammanButton, Qt::Key_PageUp);
-        QCOMPARE(w.form->LopNr->text(), QStringLiteral("2"));
+        w.form->widget<QToolButton>("SummaryStepperUp")->click();
+        w.form->widget<QPushButton>("SoekSammanButton")->setFocus();
+        QTest::keyClick(w.form->widget<QPushButton>("SoekSammanButton"), Qt::Key_PageUp);
+        QCOMPARE(w.form->widget<QLineEdit>("LopNr")->text(), QStringLiteral("2"));
         QCOMPARE(w.form->state().Nummer, 2);
         QCOMPARE(w.dialogs->shown.size(), shown);
 
         // Page Down shows the previous room's summary.
-        QTest::keyClick(w.form->SoekSammanButton, Qt::Key_PageDown);
-        QCOMPARE(w.form->LopNr->text(), QStringLiteral("1"));
-        QCOMPARE(Row(w.form->SammanResultatGrid, 7), Words("-2 0 -1 -1 0 1 2 3"));
-        QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
+        QTest::keyClick(w.form->widget<QPushButton>("SoekSammanButton"), Qt::Key_PageDown);
+        QCOMPARE(w.form->widget<QLineEdit>("LopNr")->text(), QStringLiteral("1"));
+        QCOMPARE(Row(w.form->widget<StringGrid>("SammanResultatGrid"), 7),
+                 Words("-2 0 -1 -1 0 1 2 3"));
+        QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
     }
 
     void theExampleProjectShowsWhatTheCliPrints() {
@@ -263,27 +276,27 @@ class SummaryWindowTest : public QObject {
         QVERIFY(expected.size() >= 9);
 
         w.open(adi);
-        w.form->selectTab(TForm1::TabSammanstallning);
+        w.form->selectTab(MainWindow::TabSammanstallning);
         // From the first room upwards, as the CLI goes.
         w.searchSteps << WindowFixture::Number(QStringLiteral("1"));
-        w.form->SoekSammanButton->click();
+        w.form->widget<QPushButton>("SoekSammanButton")->click();
         for (const auto &[number, room] : expected) {
-            QCOMPARE(w.form->LopNr->text(), QString::number(number));
-            QCOMPARE(w.form->currentTab(), TForm1::TabSammanstallning);
-            QCOMPARE(w.form->LwDon->text(), room.lwDon);
-            const StringGrid *in = w.form->SammanIndatGrid;
+            QCOMPARE(w.form->widget<QLineEdit>("LopNr")->text(), QString::number(number));
+            QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
+            QCOMPARE(w.form->widget<QLineEdit>("LwDon")->text(), room.lwDon);
+            const StringGrid *in = w.form->widget<StringGrid>("SammanIndatGrid");
             for (size_t r = 0; r < room.in.size(); ++r)
                 QCOMPARE(CliRow(in, int(r) + 1), room.in[r]);
             for (int r = int(room.in.size()) + 1; r < in->rowCountTotal(); ++r)
                 QCOMPARE(CliRow(in, r).join(QString()), QString());
-            const StringGrid *res = w.form->SammanResultatGrid;
+            const StringGrid *res = w.form->widget<StringGrid>("SammanResultatGrid");
             QCOMPARE(int(room.out.size()), res->rowCountTotal() - 1);
             for (size_t r = 0; r < room.out.size(); ++r)
                 QCOMPARE(CliRow(res, int(r) + 1), room.out[r]);
-            w.form->SpinButton1Up->click();
+            w.form->widget<QToolButton>("SummaryStepperUp")->click();
         }
     }
 };
 
-QTEST_MAIN(SummaryWindowTest)
-#include "summary_window_test.moc"
+QTEST_MAIN(SammanstallningPageTest)
+#include "sammanstallning_page_test.moc"

@@ -3,6 +3,8 @@
 // names found ("Funna"), the check box "Sök strängar" and OK / Cancel. The window fills the
 // lists and runs the search; the dialog keeps its fields consistent while the user types.
 
+#include "project/ProjectSession.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -15,10 +17,10 @@ namespace aurelix::ui {
 
 class Dialogs;
 
-class TStrakDlg : public QDialog {
+class RoomSearchDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TStrakDlg(Dialogs *dialogs, QWidget *parent = nullptr);
+    explicit RoomSearchDialog(Dialogs *dialogs, QWidget *parent = nullptr);
 
     QComboBox *StrackNr = nullptr;       // the room number (its record index)
     QComboBox *RumsNamn = nullptr;       // the text to look for
@@ -40,9 +42,13 @@ class TStrakDlg : public QDialog {
     // Empties a list and its field.
     static void ClearList(QComboBox *combo);
 
+    // DialogBoxRutin: runs the prepared search in the session's project; true when a room was
+    // chosen, its number then in StrackNr and in the session's LastSearchNr.
+    bool DialogBoxRutin(ProjectSession &session);
+
     // Shows the dialog modally and returns QDialog::Accepted or Rejected. Window tests
     // replace how it runs: the runner fills the fields as a user would and answers.
-    using Runner = std::function<int(TStrakDlg &)>;
+    using Runner = std::function<int(RoomSearchDialog &)>;
     void setRunner(Runner runner) { runner_ = std::move(runner); }
     int run();
 

@@ -5,16 +5,22 @@
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/IndataPage.h"
+#include "ui/MainWindow.h"
 #include "ui/PlacementPicture.h"
-#include "ui/TForm1.h"
+#include "ui/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,44 +35,20 @@ using namespace aurelix::ui::test;
 
 namespace {
 
-const char *Today = "2025-01-31";
-
+// The shared worked example, with the names, dates and values these tests look for.
 TGeneralData General(const std::string &anl1) {
-    TGeneralData g;
-    g.Version = "1";
-    g.Signatur = "AB";
+    TGeneralData g = ExampleGeneral();
     g.Anl1 = anl1;
     g.Anl2 = "Aggregat 1";
     g.Datum = "2024-01-01";
     g.RevDatum = "2024-02-02";
-    g.System = 0;
-    g.FanRadioGroup = 0;
-    g.LjudKanalSystem = "25";
-    g.Luftflow = "1,5";
     g.LwTot = "90";
-    g.FlaktDataGrid = {"80", "81", "82", "83", "84", "85", "86", "87"};
+    g.FlaktDataGrid[7] = "87";
     return g;
 }
 
 TRoomData Room(const std::string &name) {
-    TRoomData r;
-    r.RumsNrNamn = name;
-    r.RumTypRadioGroup = 3;
-    r.Filter = 0;
-    r.Langd = "5";
-    r.Bredd = "4";
-    r.Hojd = "3";
-    r.Absorption = "0,15";
-    r.Sabine = "14";
-    r.MaxLjudLevel = "35";
-    r.Distans = "15";
-    r.AntalDon = "1";
-    r.Q = "2";
-    r.Tilluftdon = true;
-    r.DonLw = "30";
-    r.DonFlode = "20";
-    r.KorrDampn = {"1", "1", "2", "2", "3", "3", "4", "4"};
-    r.DampningsGrid[0][0] = "Dämp";
+    TRoomData r = support::FilledExampleRoom(name);
     r.DampningsGrid[0][1] = "LD 100";
     for (int c = 2; c < 10; ++c)
         r.DampningsGrid[0][c] = std::to_string(c);
@@ -85,58 +67,12 @@ TGeneralData StoredGeneral(const QString &file) {
 
 } // namespace
 
-class ProjectWindowTest : public QObject {
+class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
-    QStringList started;
-    QStringList opened;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-
-    void makeWindow(const QStringList &arguments = {}) {
-        WindowEnv env;
-        env.dialogs = dialogs.get();
-        env.programFolder = dir->path();
-        env.fmt = NumberFormat::comma();
-        env.today = [] { return QString::fromLatin1(Today); };
-        env.arguments = arguments;
-        env.startProgram = [this](const QString &p) {
-            started << p;
-            return true;
-        };
-        env.openDocument = [this](const QString &p) {
-            opened << p;
-            return true;
-        };
-        form = std::make_unique<TForm1>(env);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // The open command with a scripted file name ("" cancels).
-    void open(const QString &name) {
-        dialogs->openNames << name;
-        form->OpenButtonClick();
-    }
-
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        started.clear();
-        opened.clear();
-        makeWindow();
-    }
-    void cleanup() {
-        form.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void openingShowsTheLastRoomOnIndata() {
         std::vector<TRoomData> rooms;
@@ -145,19 +81,19 @@ class ProjectWindowTest : public QObject {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), rooms);
         open(path("Hus.adi"));
 
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
-        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabIndata));
-        QCOMPARE(form->Nummer->text(), QStringLiteral("7"));
-        QCOMPARE(form->UpDown1->maximum(), 7);
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Rum 7"));
-        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Lärkan"));
-        QCOMPARE(form->DampningsGrid->cell(1, 2), std::string("LD 100"));
-        QCOMPARE(form->DampningsGrid->grid().rowCount(), 5);
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
+        QCOMPARE(form->widget<QTabWidget>("Tabs")->currentIndex(), int(MainWindow::TabIndata));
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("7"));
+        QCOMPARE(form->widget<UpDown>("RoomStepper")->maximum(), 7);
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Rum 7"));
+        QCOMPARE(form->widget<QLineEdit>("Anl1")->text(), QStringLiteral("Kv. Lärkan"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->cell(1, 2), std::string("LD 100"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->grid().rowCount(), 5);
         // The attenuation list's sum row follows the loaded room.
-        QCOMPARE(form->DampningsGrid->cell(2, 0), std::string("2"));
-        QVERIFY(form->Panel2->isEnabled());
-        QVERIFY(form->SaveAsButton->isEnabled());
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->cell(2, 0), std::string("2"));
+        QVERIFY(form->widget<QGroupBox>("RoomPanel")->isEnabled());
+        QVERIFY(form->widget<QPushButton>("SaveAsButton")->isEnabled());
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
         QVERIFY(!form->state().DataChanged);
         // The open dialog started in the program folder: no project was open.
         QCOMPARE(dialogs->fileRequests.first().startFolder, dir->path());
@@ -168,15 +104,15 @@ class ProjectWindowTest : public QObject {
         WriteProject(path("Ett.adi"), General("Ett rum"), {Room("Enda rummet")});
         form.reset();
         // The first activation opens it.
-        makeWindow({path("Ett.adi")});
+        makeWindow(WithArguments({path("Ett.adi")}));
         QVERIFY(!form->OpenAtStart);
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Enda rummet"));
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("1"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Enda rummet"));
 
         // A name that does not exist creates that project.
         form.reset();
-        makeWindow({path("Ny.xyz")});
+        makeWindow(WithArguments({path("Ny.xyz")}));
         QVERIFY(QFile::exists(path("Ny.adi")));
         QVERIFY(form->state().FileValid);
         QVERIFY(form->state().NewProject);
@@ -195,12 +131,12 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(g.Datum, std::string(Today));
         QCOMPARE(g.Anl1, std::string("Kv. Gamla"));
         QCOMPARE(g.Signatur, std::string("AB"));
-        QCOMPARE(form->Datum->text(), QString::fromLatin1(Today));
-        QCOMPARE(form->RevDatum->text(), QString());
-        QCOMPARE(form->Nummer->text(), QStringLiteral("1"));
-        QCOMPARE(form->RumsNrNamn->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("Datum")->text(), QString::fromLatin1(Today));
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("1"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QString());
         QVERIFY(form->state().NewProject);
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
         // The new room holds the reset fields.
         const TRoomData r = StoredRoom(hus, 1);
         QCOMPARE(r.RumTypRadioGroup, 3);
@@ -211,45 +147,76 @@ class ProjectWindowTest : public QObject {
     void leavingIndataStoresTheRoomAndStampsTheRevisionDate() {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1"), Room("R2")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setText(QStringLiteral("R2 ändrad"));
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R2 ändrad"));
         QVERIFY(form->state().DataChanged);
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabFilhantering);
 
         QCOMPARE(StoredRoom(path("Hus.adi"), 2).RumsNrNamn, std::string("R2 ändrad"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
         QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, std::string(Today));
-        QCOMPARE(form->RevDatum->text(), QString::fromLatin1(Today));
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString::fromLatin1(Today));
         QVERIFY(!form->state().DataChanged);
         QVERIFY(!form->state().DataSaved);
         // The stored room keeps its 50 rows in the grid until the next load.
-        QCOMPARE(form->DampningsGrid->grid().rowCount(), 52);
+        QCOMPARE(form->widget<StringGrid>("DampningsGrid")->grid().rowCount(), 52);
 
         // A general edit is stored when "Allmänna Indata" is left.
-        form->selectTab(TForm1::TabAllmIndata);
-        form->Anl2->setText(QStringLiteral("Nytt aggregat"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        form->widget<QLineEdit>("Anl2")->setText(QStringLiteral("Nytt aggregat"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).Anl2, std::string("Nytt aggregat"));
     }
 
     void aTypedCreationDateIsStored() {
         WriteProject(path("Hus.adi"), General("Kv. Lärkan"), {Room("R1")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabAllmIndata);
-        form->Datum->selectAll();
-        QTest::keyClicks(form->Datum, "2024-01-05");
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        form->widget<QLineEdit>("Datum")->selectAll();
+        QTest::keyClicks(form->widget<QLineEdit>("Datum"), "2024-01-05");
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).Datum, std::string("2024-01-05"));
+    }
+
+    // A machine without a locale (C/POSIX, as ctest runs the tests): dates go into the
+    // project as yyyy-MM-dd and numbers keep the decimal comma of the users' files.
+    void aMachineWithoutALocaleWritesIsoDatesAndKeepsTheDecimalComma() {
+        if (QLocale::system().language() != QLocale::C)
+            QSKIP("needs the C locale (LC_ALL=C.UTF-8)");
+        makeWindow(OnThisMachine());
+        QVERIFY(!form->DecimalPoint);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+        open(path("Ny.adi"));
+        QCOMPARE(form->widget<QLineEdit>("Datum")->text(), today);
+        QCOMPARE(StoredGeneral(path("Ny.adi")).Datum, today.toStdString());
+
+        form->widget<QLineEdit>("Bredd")->setText(QStringLiteral("4"));
+        form->widget<QLineEdit>("Hojd")->setText(QStringLiteral("3"));
+        auto *langd = form->widget<QLineEdit>("Langd");
+        langd->setFocus();
+        langd->selectAll();
+        QTest::keyClicks(langd, QStringLiteral("2,5"));
+        form->widget<QLineEdit>("Bredd")->setFocus(); // leaving the field
+        QCOMPARE(langd->text(), QStringLiteral("2,5"));
+        QVERIFY(!form->widget<QLineEdit>("Sabine")->text().isEmpty());
+
+        // The revision date of a project that existed before it was opened.
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
+        open(path("Hus.adi"));
+        form->widget<QLineEdit>("Utrymme")->setText(QStringLiteral("Förråd"));
+        form->selectTab(MainWindow::TabFilhantering);
+        QCOMPARE(StoredGeneral(path("Hus.adi")).RevDatum, today.toStdString());
     }
 
     void aNewProjectStoresTheRoomOnly() {
         open(path("Ny.adi"));
         const QByteArray record0 = Bytes(path("Ny.adi")).left(int(ProjectRecordSize));
-        form->selectTab(TForm1::TabIndata);
-        form->RumsNrNamn->setText(QStringLiteral("Första"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabIndata);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Första"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredRoom(path("Ny.adi"), 1).RumsNrNamn, std::string("Första"));
         QCOMPARE(Bytes(path("Ny.adi")).left(int(ProjectRecordSize)), record0);
-        QCOMPARE(form->RevDatum->text(), QString());
+        QCOMPARE(form->widget<QLineEdit>("RevDatum")->text(), QString());
     }
 
     void theDefaultFanChoiceKeepsTheStoredSpectrum() {
@@ -257,20 +224,20 @@ class ProjectWindowTest : public QObject {
         g.FanRadioGroup = -1;
         WriteProject(path("Hus.adi"), g, {Room("R1")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabAllmIndata);
-        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
-        QCOMPARE(form->LwTot->text(), QStringLiteral("90"));
-        QCOMPARE(form->FlaktDataGrid->cell(0, 1), std::string("80"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->selectTab(MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<RadioGroup>("FanRadioGroup")->itemIndex(), 0);
+        QCOMPARE(form->widget<QLineEdit>("LwTot")->text(), QStringLiteral("90"));
+        QCOMPARE(form->widget<StringGrid>("FlaktDataGrid")->cell(0, 1), std::string("80"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredGeneral(path("Hus.adi")).FlaktDataGrid[7], std::string("87"));
 
         // With no fan data at all, the choice still marks the missing flow and total.
         form.reset();
         makeWindow();
-        form->selectTab(TForm1::TabAllmIndata);
-        QCOMPARE(form->FanRadioGroup->itemIndex(), 0);
-        QVERIFY(IsRed(form->Luftflow));
-        QVERIFY(IsRed(form->LwTot));
+        form->selectTab(MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<RadioGroup>("FanRadioGroup")->itemIndex(), 0);
+        QVERIFY(IsRed(form->widget<QLineEdit>("Luftflow")));
+        QVERIFY(IsRed(form->widget<QLineEdit>("LwTot")));
     }
 
     void sammanstallningShowsTheTabWithMissingInput() {
@@ -278,47 +245,48 @@ class ProjectWindowTest : public QObject {
         g.System = -1;
         WriteProject(path("Hus.adi"), g, {Room("")});
         open(path("Hus.adi"));
-        form->selectTab(TForm1::TabSammanstallning);
+        form->selectTab(MainWindow::TabSammanstallning);
         // Both checks fail: the user ends on the general data.
-        QCOMPARE(form->currentTab(), TForm1::TabAllmIndata);
-        QCOMPARE(form->PageControl1->currentIndex(), int(TForm1::TabAllmIndata));
+        QCOMPARE(form->currentTab(), MainWindow::TabAllmIndata);
+        QCOMPARE(form->widget<QTabWidget>("Tabs")->currentIndex(), int(MainWindow::TabAllmIndata));
         QVERIFY(form->state().RoomInputError);
         QVERIFY(form->state().GeneralInputError);
-        QVERIFY(IsRed(form->RumsNrNamn));
+        QVERIFY(IsRed(form->widget<QLineEdit>("RumsNrNamn")));
 
-        form->System->setItemIndex(0);
-        form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(form->currentTab(), TForm1::TabIndata);
+        form->widget<RadioGroup>("System")->setItemIndex(0);
+        form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(form->currentTab(), MainWindow::TabIndata);
         QVERIFY(!form->state().GeneralInputError);
 
-        form->RumsNrNamn->setText(QStringLiteral("101"));
-        form->selectTab(TForm1::TabSammanstallning);
-        QCOMPARE(form->currentTab(), TForm1::TabSammanstallning);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("101"));
+        form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!form->state().RoomInputError);
     }
 
     void pageDownStoresTheRoomAndStepsToThePreviousOne() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setFocus();
-        form->RumsNrNamn->setText(QStringLiteral("R3 ändrad"));
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageDown);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R2"));
+        form->widget<QLineEdit>("RumsNrNamn")->setFocus();
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R3 ändrad"));
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"), Qt::Key_PageDown);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("2"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("R2"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3 ändrad"));
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp);
-        QTest::keyClick(form->RumsNrNamn, Qt::Key_PageUp); // stays at the last room
-        QCOMPARE(form->Nummer->text(), QStringLiteral("3"));
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("R3 ändrad"));
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"), Qt::Key_PageUp);
+        QTest::keyClick(form->widget<QLineEdit>("RumsNrNamn"),
+                        Qt::Key_PageUp); // stays at the last room
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("3"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("R3 ändrad"));
         // A focused spin edit leaves the key to the step: the next room keeps its level.
-        form->MaxLjudLevel->setFocus();
-        QTest::keyClick(form->MaxLjudLevel, Qt::Key_PageDown);
-        QCOMPARE(form->Nummer->text(), QStringLiteral("2"));
-        QCOMPARE(form->MaxLjudLevel->text(), QStringLiteral("35"));
+        form->widget<SpinEdit>("MaxLjudLevel")->setFocus();
+        QTest::keyClick(form->widget<SpinEdit>("MaxLjudLevel"), Qt::Key_PageDown);
+        QCOMPARE(form->widget<QLineEdit>("Nummer")->text(), QStringLiteral("2"));
+        QCOMPARE(form->widget<SpinEdit>("MaxLjudLevel")->text(), QStringLiteral("35"));
     }
 
     void widerWindowWidensOnlyTheFillingColumns() {
-        form->selectTab(TForm1::TabIndata);
+        form->selectTab(MainWindow::TabIndata);
         form->resize(900, 600);
         QApplication::processEvents();
         auto widths = [](StringGrid *g) {
@@ -327,12 +295,12 @@ class ProjectWindowTest : public QObject {
                 w.push_back(g->columnWidthVcl(c));
             return w;
         };
-        const auto don = widths(form->DonDataGrid);
-        const auto damp = widths(form->DampningsGrid);
+        const auto don = widths(form->widget<StringGrid>("DonDataGrid"));
+        const auto damp = widths(form->widget<StringGrid>("DampningsGrid"));
         form->resize(1000, 600);
         QApplication::processEvents();
-        const auto don2 = widths(form->DonDataGrid);
-        const auto damp2 = widths(form->DampningsGrid);
+        const auto don2 = widths(form->widget<StringGrid>("DonDataGrid"));
+        const auto damp2 = widths(form->widget<StringGrid>("DampningsGrid"));
         QCOMPARE(don2[0] + don2[1], don[0] + don[1] + 100);
         QCOMPARE(damp2[1], damp[1] + 100);
         for (int c = 2; c < 7; ++c)
@@ -351,7 +319,7 @@ class ProjectWindowTest : public QObject {
         projectfile::WriteRecord(P(path("Hus.adi")), 1, rec);
 
         open(QString());
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Från filen"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Från filen"));
         QVERIFY(!form->state().DataChanged);
         QVERIFY(!form->state().DataSaved);
         QVERIFY(form->state().FileValid);
@@ -390,12 +358,12 @@ class ProjectWindowTest : public QObject {
             QVERIFY(dialogs->lastText().startsWith(message));
         QVERIFY(form->state().ProjectPath.empty());
         QVERIFY(!form->state().FileValid);
-        QVERIFY(!form->Panel2->isEnabled());
-        QVERIFY(!form->SaveAsButton->isEnabled());
-        QCOMPARE(form->VisaFilNamn->text(), QString());
+        QVERIFY(!form->widget<QGroupBox>("RoomPanel")->isEnabled());
+        QVERIFY(!form->widget<QPushButton>("SaveAsButton")->isEnabled());
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), QString());
         // Leaving the tab stores nothing anywhere.
-        form->RumsNrNamn->setText(QStringLiteral("skrivet"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("skrivet"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(Bytes(path("Fel.adi")), content);
         QCOMPARE(StoredRoom(path("Bra.adi"), 1).RumsNrNamn, std::string("R1"));
     }
@@ -408,25 +376,25 @@ class ProjectWindowTest : public QObject {
 
         // The own name: nothing happens but the message.
         dialogs->saveNames << path("Hus.adi");
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QCOMPARE(dialogs->lastText(), QStringLiteral("Data är redan sparade under detta filnamn"));
 
         // Another existing project, typed without extension: asked, No keeps it.
         dialogs->saveNames << path("Annan");
         dialogs->answers << Answer::No;
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QVERIFY(dialogs->shown.last().kind == QLatin1String("question"));
         QCOMPARE(Bytes(path("Annan.adi")), annan);
-        QCOMPARE(form->VisaFilNamn->text(), path("Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Hus"));
 
         dialogs->saveNames << path("Kopia.adi");
-        form->SaveAsButtonClick();
+        form->filhanteringPage()->SaveAsButtonClick();
         QCOMPARE(Bytes(path("Kopia.adi")), Bytes(path("Hus.adi")));
-        QCOMPARE(form->VisaFilNamn->text(), path("Kopia"));
-        QCOMPARE(form->OpenDialogFileName, path("Kopia.adi"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), path("Kopia"));
+        QCOMPARE(form->filhanteringPage()->OpenDialogFileName, path("Kopia.adi"));
         // The work continues on the copy.
-        form->RumsNrNamn->setText(QStringLiteral("R3 i kopian"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("R3 i kopian"));
+        form->selectTab(MainWindow::TabFilhantering);
         QCOMPARE(StoredRoom(path("Kopia.adi"), 3).RumsNrNamn, std::string("R3 i kopian"));
         QCOMPARE(StoredRoom(path("Hus.adi"), 3).RumsNrNamn, std::string("R3"));
     }
@@ -436,10 +404,10 @@ class ProjectWindowTest : public QObject {
         open(path("Hus.adi"));
         form->session().StepTo(1);
         // The inserted room holds a copy of R2 in the file until it is first stored.
-        form->NyttRumButton->click();
-        form->RumsNrNamn->setText(QStringLiteral("Ny"));
+        form->widget<QPushButton>("NyttRumButton")->click();
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Ny"));
         dialogs->saveNames << path("Kopia.adi");
-        form->SparaSomMenu->trigger();
+        form->widget<QAction>("SparaSomMenu")->trigger();
         const auto names = Names({"R1", "Ny", "R2", "R3"});
         QCOMPARE(StoredNames(path("Hus.adi")), names);
         QCOMPARE(StoredNames(path("Kopia.adi")), names);
@@ -455,14 +423,14 @@ class ProjectWindowTest : public QObject {
 
         dialogs->openNames << path("Hus.adi");
         dialogs->answers << Answer::No;
-        form->RaderaFilButtonClick();
+        form->filhanteringPage()->RaderaFilButtonClick();
         QVERIFY(QFile::exists(path("Hus.adi")));
         QCOMPARE(dialogs->fileRequests.last().title, QStringLiteral("Radera"));
         QVERIFY(dialogs->fileRequests.last().mustExist);
 
         dialogs->openNames << path("Hus.adi");
         dialogs->answers << Answer::Yes;
-        form->RaderaFilButtonClick();
+        form->filhanteringPage()->RaderaFilButtonClick();
         QCOMPARE(dialogs->shown.last().text, QStringLiteral("Radera %1?").arg(path("Hus.adi")));
         for (const char *n : {"Hus.adi", "Hus.am1", "Hus.am2"})
             QVERIFY2(!QFile::exists(path(QString::fromLatin1(n))), n);
@@ -470,24 +438,24 @@ class ProjectWindowTest : public QObject {
         QVERIFY(QFile::exists(path("Hus.txt")));
         QVERIFY(form->state().ProjectPath.empty());
         QVERIFY(!form->state().FileValid);
-        QCOMPARE(form->VisaFilNamn->text(), QStringLiteral("..."));
-        QCOMPARE(form->Anl1->text(), QStringLiteral("Kv. Hus"));
+        QCOMPARE(form->widget<QLabel>("VisaFilNamn")->text(), QStringLiteral("..."));
+        QCOMPARE(form->widget<QLineEdit>("Anl1")->text(), QStringLiteral("Kv. Hus"));
         // Nothing is written back to the deleted project when the tab is left.
-        form->RumsNrNamn->setText(QStringLiteral("x"));
-        form->selectTab(TForm1::TabFilhantering);
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("x"));
+        form->selectTab(MainWindow::TabFilhantering);
         QVERIFY(!QFile::exists(path("Hus.adi")));
     }
 
     void answeringNoToAvslutaKeepsUnsavedEdits() {
         WriteProject(path("Hus.adi"), General("Kv"), {Room("R1")});
         open(path("Hus.adi"));
-        form->RumsNrNamn->setText(QStringLiteral("Ej sparad"));
+        form->widget<QLineEdit>("RumsNrNamn")->setText(QStringLiteral("Ej sparad"));
 
         dialogs->answers << Answer::No;
         QVERIFY(!form->close());
         QCOMPARE(dialogs->shown.last().text, QStringLiteral("Avsluta programmet?"));
         QVERIFY(form->isVisible());
-        QCOMPARE(form->RumsNrNamn->text(), QStringLiteral("Ej sparad"));
+        QCOMPARE(form->widget<QLineEdit>("RumsNrNamn")->text(), QStringLiteral("Ej sparad"));
         QVERIFY(form->state().DataChanged);
         QCOMPARE(StoredRoom(path("Hus.adi"), 1).RumsNrNamn, std::string("R1"));
 
@@ -500,7 +468,7 @@ class ProjectWindowTest : public QObject {
     }
 
     void companionProgramsAndTheManual() {
-        form->MaterialButtonClick();
+        form->filhanteringPage()->MaterialButtonClick();
         QCOMPARE(dialogs->lastText(),
                  QStringLiteral("Misslyckades med att starta TEMBRIX.EXE. \nFinns programmet i "
                                 "samma bibliotek som AURELIX?"));
@@ -511,19 +479,19 @@ class ProjectWindowTest : public QObject {
         exe.close();
         exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const int shown = dialogs->shown.size();
-        form->KonverteringButtonClick();
+        form->filhanteringPage()->KonverteringButtonClick();
         QCOMPARE(started, QStringList{path("Rendovax")});
         QCOMPARE(dialogs->shown.size(), shown);
 
         const int beeps = dialogs->beeps;
-        form->Manual1Click();
+        form->ManualActionClick();
         QCOMPARE(dialogs->lastText(), QStringLiteral("Hittar ej manual"));
         QCOMPARE(dialogs->beeps, beeps + 1);
         QDir(dir->path()).mkdir(QStringLiteral("Manualer"));
         QFile pdf(path("Manualer/Aurelix.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
-        form->Manual1Click();
+        form->ManualActionClick();
         QCOMPARE(opened, QStringList{path("Manualer/Aurelix.pdf")});
     }
 
@@ -542,20 +510,21 @@ class ProjectWindowTest : public QObject {
     void captionAndFixedTexts() {
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("AURELIX Ljudberäkningsprogram. Version 1,15"));
-        QCOMPARE(form->KorrektionGrid->cell(0, 2), std::string("Korr. om ej dB(A)"));
-        QCOMPARE(form->AMCAGrid->cell(7, 1), std::string("-12"));
-        QCOMPARE(form->AvstGrid->cell(0, 5), std::string("Resultat dB"));
-        QVERIFY(form->RwGrid->isColumnHidden(9));
-        QVERIFY(form->AbsorpGrid->isColumnHidden(1));
-        QVERIFY(form->SammanIndatGrid->isColumnHidden(1));
+        QCOMPARE(form->widget<StringGrid>("KorrektionGrid")->cell(0, 2),
+                 std::string("Korr. om ej dB(A)"));
+        QCOMPARE(form->widget<StringGrid>("AMCAGrid")->cell(7, 1), std::string("-12"));
+        QCOMPARE(form->widget<StringGrid>("AvstGrid")->cell(0, 5), std::string("Resultat dB"));
+        QVERIFY(form->widget<StringGrid>("RwGrid")->isColumnHidden(9));
+        QVERIFY(form->widget<StringGrid>("AbsorpGrid")->isColumnHidden(1));
+        QVERIFY(form->widget<StringGrid>("SammanIndatGrid")->isColumnHidden(1));
         // Fixed cells are not editable; data cells are, through the one model.
-        auto *model = form->DonDataGrid->gridModel();
+        auto *model = form->widget<StringGrid>("DonDataGrid")->gridModel();
         QVERIFY(!(model->flags(model->index(0, 2)) & Qt::ItemIsEditable));
         QVERIFY(model->setData(model->index(2, 2), QStringLiteral("33"), Qt::EditRole));
-        QCOMPARE(form->DonDataGrid->cell(2, 2), std::string("33"));
+        QCOMPARE(form->widget<StringGrid>("DonDataGrid")->cell(2, 2), std::string("33"));
         QVERIFY(form->state().DataChanged);
     }
 };
 
-QTEST_MAIN(ProjectWindowTest)
-#include "project_window_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,6 +1,9 @@
-#include "ui/TStrakDlg.h"
+#include "ui/RoomSearchDialog.h"
 
 #include "ui/Dialogs.h"
+#include "ui/QtText.h"
+
+#include "project/RoomRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,14 +39,15 @@ class ListCombo : public QComboBox {
 QComboBox *MakeList(QWidget *parent, const char *name) {
     auto *c = new ListCombo(parent);
     c->setObjectName(QString::fromLatin1(name));
-    TStrakDlg::SetSimpleStyle(c);
+    RoomSearchDialog::SetSimpleStyle(c);
     return c;
 }
 
 } // namespace
 
-TStrakDlg::TStrakDlg(Dialogs *dialogs, QWidget *parent) : QDialog(parent), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("StrakDlg"));
+RoomSearchDialog::RoomSearchDialog(Dialogs *dialogs, QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("RoomSearchDialog"));
     setWindowTitle(QStringLiteral("Kopiera / Sök Sträcka"));
     setModal(true);
     QPalette pal = palette();
@@ -98,29 +102,29 @@ TStrakDlg::TStrakDlg(Dialogs *dialogs, QWidget *parent) : QDialog(parent), dialo
     root->addWidget(buttons);
     setFixedSize(sizeHint());
 
-    connect(StrackNr, &QComboBox::editTextChanged, this, &TStrakDlg::StrackNrChange);
-    connect(RumsNamn, &QComboBox::editTextChanged, this, &TStrakDlg::RumsNamnChange);
+    connect(StrackNr, &QComboBox::editTextChanged, this, &RoomSearchDialog::StrackNrChange);
+    connect(RumsNamn, &QComboBox::editTextChanged, this, &RoomSearchDialog::RumsNamnChange);
     connect(RumsNamnFunnet, &QComboBox::currentIndexChanged, this,
-            &TStrakDlg::RumsNamnFunnetChange);
+            &RoomSearchDialog::RumsNamnFunnetChange);
 }
 
-void TStrakDlg::SetSimpleStyle(QComboBox *combo) {
+void RoomSearchDialog::SetSimpleStyle(QComboBox *combo) {
     combo->setProperty(DropDownProperty, false);
     combo->setStyleSheet(QStringLiteral("QComboBox { padding-right: 0px; }"
                                         "QComboBox::drop-down { width: 0px; border: none; }"
                                         "QComboBox::down-arrow { image: none; }"));
 }
 
-void TStrakDlg::SetDropDownStyle(QComboBox *combo) {
+void RoomSearchDialog::SetDropDownStyle(QComboBox *combo) {
     combo->setProperty(DropDownProperty, true);
     combo->setStyleSheet(QString());
 }
 
-bool TStrakDlg::IsDropDown(const QComboBox *combo) {
+bool RoomSearchDialog::IsDropDown(const QComboBox *combo) {
     return combo->property(DropDownProperty).toBool();
 }
 
-void TStrakDlg::AddListItem(QComboBox *combo, const QString &text) {
+void RoomSearchDialog::AddListItem(QComboBox *combo, const QString &text) {
     // An editable combo box makes its first item current and shows it in the field; the
     // field keeps what it held, and no item counts as chosen until the user picks one.
     const QString field = combo->currentText();
@@ -130,12 +134,12 @@ void TStrakDlg::AddListItem(QComboBox *combo, const QString &text) {
     combo->setEditText(field);
 }
 
-void TStrakDlg::ClearList(QComboBox *combo) {
+void RoomSearchDialog::ClearList(QComboBox *combo) {
     combo->clear();
     combo->setEditText(QString());
 }
 
-void TStrakDlg::PrepareRoomSearch(const QString &lastSearchNr) {
+void RoomSearchDialog::PrepareRoomSearch(const QString &lastSearchNr) {
     setWindowTitle(QStringLiteral("Sök rum"));
     StrackNr->clear();
     StrackNr->setEditText(lastSearchNr);
@@ -144,7 +148,7 @@ void TStrakDlg::PrepareRoomSearch(const QString &lastSearchNr) {
     ClearList(RumsNamnFunnet);
 }
 
-int TStrakDlg::run() {
+int RoomSearchDialog::run() {
     if (runner_)
         return runner_(*this);
     StrackNr->setFocus();
@@ -154,12 +158,12 @@ int TStrakDlg::run() {
     return exec();
 }
 
-void TStrakDlg::StrackNrChange(const QString &text) {
+void RoomSearchDialog::StrackNrChange(const QString &text) {
     if (text == QLatin1String("0"))
         dialogs_->information(QStringLiteral("0 är ej tillåtet"));
 }
 
-void TStrakDlg::RumsNamnChange(const QString &text) {
+void RoomSearchDialog::RumsNamnChange(const QString &text) {
     if (!text.isEmpty()) {
         SoekStrangarCheckBox->setEnabled(true);
     } else {
@@ -174,10 +178,67 @@ void TStrakDlg::RumsNamnChange(const QString &text) {
     StrackNr->setEditText(QString());
 }
 
-void TStrakDlg::RumsNamnFunnetChange(int index) {
+void RoomSearchDialog::RumsNamnFunnetChange(int index) {
     // The n-th name found belongs to the n-th number found.
     if (index >= 0 && index < StrackNr->count())
         StrackNr->setEditText(StrackNr->itemText(index));
+}
+
+bool RoomSearchDialog::DialogBoxRutin(ProjectSession &session) {
+    const std::filesystem::path file = session.projectFile();
+    if (file.empty() || run() != QDialog::Accepted)
+        return false;
+    const QString number = StrackNr->currentText();
+    const QString name = RumsNamn->currentText();
+    if (number.isEmpty() && name.isEmpty())
+        return false;
+
+    const RoomSearchResult found =
+        SearchRooms(file, S_(number), S_(name), SoekStrangarCheckBox->isChecked());
+    if (!found.message.empty()) {
+        dialogs_->beep();
+        dialogs_->information(Q_(found.message));
+        return false;
+    }
+    if (found.matches.empty())
+        return false;
+    if (!number.isEmpty()) {
+        // The name of the room found shows in the name field (which empties the number).
+        RumsNamn->setEditText(Q_(found.matches.front().name));
+        session.setLastSearchNr(S_(number));
+    }
+    for (const RoomMatch &m : found.matches) {
+        AddListItem(StrackNr, QString::number(m.number));
+        AddListItem(RumsNamnFunnet, Q_(m.name));
+    }
+
+    if (found.matches.size() == 1) {
+        RumsNamnFunnet->setEditText(RumsNamnFunnet->itemText(0));
+        StrackNr->setEditText(StrackNr->itemText(0));
+        session.setLastSearchNr(S_(StrackNr->currentText()));
+        return true;
+    }
+
+    // Several rooms: the user picks one of them.
+    for (QComboBox *c : {StrackNr, RumsNamnFunnet})
+        if (c->count() > 1)
+            SetDropDownStyle(c);
+    StrackNr->setEditText(QString());
+    if (run() != QDialog::Accepted)
+        return false;
+    const QString chosen = StrackNr->currentText();
+    session.setLastSearchNr(S_(chosen));
+    if (chosen.isEmpty())
+        return false;
+    // The field is editable: a number typed over the choice must still name a stored room,
+    // or the next store would write a room past the end of the file.
+    const RoomSearchResult check = SearchRooms(file, S_(chosen), std::string(), false);
+    if (!check.message.empty()) {
+        dialogs_->beep();
+        dialogs_->information(Q_(check.message));
+        return false;
+    }
+    return true;
 }
 
 } // namespace aurelix::ui

@@ -1,0 +1,63 @@
+#pragma once
+// The tab "Filhantering": project files ("Ny / Öppna", "Spara som", "Radera Fil"), libraries,
+// the companion programs, the user box with each user's last library, the used-material
+// import and the print settings. The file commands run on the project session.
+
+#include "ui/PageLayout.h"
+#include "ui/WindowEnv.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace aurelix::ui {
+
+class FilhanteringPage : public QWidget {
+    Q_OBJECT
+  public:
+    FilhanteringPage(PageContext context, const WindowEnv &env, QWidget *parent = nullptr);
+
+    QString OpenDialogFolder; // where the open dialog starts when a user is chosen
+    QString OpenDialogFileName;
+
+    void OpenButtonClick();
+    void SaveAsButtonClick();
+    void RaderaFilButtonClick();
+    void MaterialButtonClick();
+    void KonverteringButtonClick();
+    void RedigeraUserButtonClick();
+    // The open project's folder becomes the last library of the user in the box.
+    void SurnavelUpDate();
+    // "Spara som" made a copy that the work continues on: the open dialog starts there.
+    void projectCopied();
+
+    // The name in the user box (UserComboBox); empty when none.
+    QString userName() const;
+    // Fills the user box with `names`, sorted, and leaves it empty.
+    void setUsers(const std::vector<std::string> &names);
+    void setSaveAsEnabled(bool enabled);
+    void showScreenResolution(int dpi);
+
+  private:
+    QString startFolder() const;
+    void startCompanion(const QString &executable, const QString &failure);
+
+    PageContext ctx_;
+    const WindowEnv &env_;
+    QPushButton *OpenButton, *SaveAsButton, *RaderaBiblButton, *RaderaFilButton, *MaterialButton,
+        *KonverteringButton, *NyAnvButton, *RedigeraUserButton, *UsedMtrlButton;
+    QComboBox *UserComboBox;
+    QCheckBox *DonCheckBox, *DamparCheckBox;
+    QSpinBox *TextStorlek, *Radavst;
+    QLabel *Pixels;
+};
+
+} // namespace aurelix::ui

@@ -1,0 +1,105 @@
+#pragma once
+// The tab "Indata": the shown room. Its name and terminal kinds, the room's acoustic data
+// (dimensions, absorption, room type, filter, permitted level), the terminal with its
+// correction grid and placement picture, the attenuation list, and the room panel that
+// steps, searches, deletes and inserts rooms. It reads and shows the room record and applies
+// the room rules of core/ as the user types.
+
+#include "core/ProjectData.h"
+#include "ui/PageLayout.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+
+namespace aurelix {
+class TextGrid;
+}
+
+namespace aurelix::ui {
+
+class RoomPanel;
+class StringGrid;
+class TerminalGroup;
+
+class IndataPage : public QWidget {
+    Q_OBJECT
+  public:
+    IndataPage(PageContext context, QWidget *parent = nullptr);
+
+    // The room as the controls hold them, and after committing the grids' edits with the
+    // attenuation list at its full 50 data rows, as a store writes it.
+    TRoomData roomFromWindow() const;
+    TRoomData roomFields();
+    // Fills the controls from a stored room (core/RoomLoad applied for `system`), then runs
+    // what follows a load: the sum row, the directivity check, the room type's caption.
+    void showRoom(const TRoomData &stored, int system);
+    // NollStaellIndata: the fields of a new room.
+    void NollStaellIndata();
+    // The room input check with its red marking: true when something is missing.
+    bool KontrolleraIndata();
+    // What entering the tab does: the directivity marking, the sum row, a room type, focus.
+    void enter();
+    void fitColumns();
+
+    // The room panel (RoomPanel): Nummer and the room stepper.
+    void showNumber(int nummer, int roomCount);
+    void setRoomPanelEnabled(bool enabled);
+    bool roomPanelEnabled() const;
+    // Page Up (+1) and Page Down (-1) step as the room stepper's arrows do.
+    void stepRoom(int delta);
+
+    // The attenuation list's sum row, as the summary needs it: commits an edit and sums the
+    // rows shown. Throws when a cell does not convert.
+    void sumAttenuationList();
+    const TextGrid &attenuationList() const;
+
+    // The weighting filter's rules (captions, required correction cells).
+    void FilterClick();
+    // The general data's system: a supply system checks "Tilluftsdon", exhaust "Frånluftsdon".
+    void followSystem(int system);
+    void setSystemSource(std::function<int()> source) { systemIndex_ = std::move(source); }
+
+  signals:
+    void searchClicked(); // "Sök" in the room panel
+    void filterCaptionChanged(const QString &caption);
+    void roomNameChanged(const QString &name);
+
+  private:
+    void buildLayout();
+    void connectHandlers();
+
+    void RumTypRadioGroupClick();
+    void StandardRumClick(int index);
+    // Length, width, height and alpha give the room's absorption area in m² Sabine.
+    void RecomputeSabine();
+    void BreddChange();
+    void HojdChange();
+    void SabineChange();
+    void DecimalExit(QLineEdit *edit);
+    void TilluftdonClick();
+    void FranluftdonClick();
+    void RumsNrNamnChange();
+    void summeraDampningsGrid();
+
+    PageContext ctx_;
+    std::function<int()> systemIndex_;
+    QLineEdit *RumsNrNamn, *Utrymme;
+    QCheckBox *Tilluftdon, *Franluftdon;
+    QLineEdit *Langd, *Bredd, *Hojd, *Absorption, *Sabine;
+    RadioGroup *RumTypRadioGroup;
+    QComboBox *StandardRum;
+    RadioGroup *Filter;
+    SpinEdit *MaxLjudLevel, *Distans;
+    QLabel *dBFilter;
+    QPushButton *KopieraSoekButton;
+    TerminalGroup *terminal_; // "Dondata ljudalstring"
+    StringGrid *DampningsGrid;
+    QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
+    RoomPanel *roomPanel_; // "Löpnr rum"
+};
+
+} // namespace aurelix::ui

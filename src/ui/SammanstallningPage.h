@@ -1,0 +1,54 @@
+#pragma once
+// The tab "Sammanställning": the shown room's input summary and calculation result, with
+// the summary stepper (SummaryStepper) and "&Sök" to move between rooms.
+
+#include "core/ProjectData.h"
+#include "core/RoomCalc.h"
+#include "ui/PageLayout.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class QToolButton;
+
+namespace aurelix {
+class TextGrid;
+}
+
+namespace aurelix::ui {
+
+class StringGrid;
+
+class SammanstallningPage : public QWidget {
+    Q_OBJECT
+  public:
+    SammanstallningPage(PageContext context, QWidget *parent = nullptr);
+
+    // VisaIndata and VisaResultat for the room and general data shown, with the attenuation
+    // list's sums `dampning`; the calculation's messages are shown.
+    void VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
+                             const TextGrid &dampning, CalcState &state);
+    // Empties the summary: no result from sums that do not belong to the list.
+    void clearSummary();
+
+    void setNumber(int nummer);
+    void setRoomName(const QString &name);
+    void setFilterCaption(const QString &caption);
+    void setSteppingEnabled(bool enabled);
+    bool steppingEnabled() const;
+    void fitColumns();
+
+  signals:
+    void searchClicked(); // "&Sök"
+
+  private:
+    PageContext ctx_;
+    QToolButton *SummaryStepperUp, *SummaryStepperDown;
+    QLineEdit *LopNr, *RumsNamnSammanst, *LwDon;
+    QPushButton *SoekSammanButton, *PrintButton, *PrintAllButton;
+    QLabel *ResultDbDon;
+    QTabWidget *SammanPages;
+    StringGrid *SammanIndatGrid, *SammanResultatGrid;
+};
+
+} // namespace aurelix::ui
