@@ -192,7 +192,8 @@ std::vector<std::string> SearchLinings(const TextGrid &kanalGrid) {
     std::vector<std::string> items;
     for (int row = 1; row < kanalGrid.rowCount(); ++row) {
         const std::string &lining = kanalGrid.cell(0, row);
-        if (items.empty() || items.back() != lining)
+        // The one empty row of an empty list names no lining.
+        if (!lining.empty() && (items.empty() || items.back() != lining))
             items.push_back(lining);
     }
     return items;

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -303,23 +304,27 @@ void CatalogueWindow::addTerminal(const CatalogueRow &firstRow, const BandTexts 
     lists_.AddTerminal(firstRow, korrFaktor);
 }
 
-void CatalogueWindow::showForTerminals() {
-    showOnTab(Don);
+void CatalogueWindow::showForTerminals(QWidget *focusBack) {
+    showOnTab(Don, focusBack);
 }
 
-void CatalogueWindow::showForSilencers() {
-    showOnTab(LjudDampare);
+void CatalogueWindow::showForSilencers(QWidget *focusBack) {
+    showOnTab(LjudDampare, focusBack);
 }
 
 void CatalogueWindow::closeWindow() {
+    focusBack_ = nullptr;
     DimensionSearch->hide();
     hide();
 }
 
-void CatalogueWindow::showOnTab(QWidget *page) {
+void CatalogueWindow::showOnTab(QWidget *page, QWidget *focusBack) {
     Tabs->setCurrentWidget(page);
+    // Shown already: only the tab changes, so a focus that comes back ends here.
     if (isVisible())
         return;
+    focusBack_ = focusBack;
+    shownAt_.start();
     if (!placed_ && parentWidget()) {
         QWidget *main = parentWidget()->window();
         const QScreen *screen = main->screen();
@@ -507,6 +512,24 @@ void CatalogueWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layoutTabs();
     KolumnBredd();
+}
+
+bool CatalogueWindow::event(QEvent *event) {
+    // Some platforms activate a new window whatever it asks. Right after showing, that
+    // activation is no user's choice: the focus goes back to the grid that asked.
+    if (event->type() == QEvent::WindowActivate && focusBack_ && shownAt_.isValid() &&
+        shownAt_.elapsed() < 1000) {
+        QPointer<QWidget> back = focusBack_;
+        focusBack_ = nullptr;
+        // After the activation has settled, or it would take the focus once more.
+        QTimer::singleShot(0, this, [back] {
+            if (!back)
+                return;
+            back->window()->activateWindow();
+            back->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return QWidget::event(event);
 }
 
 void CatalogueWindow::showEvent(QShowEvent *event) {

@@ -18,8 +18,10 @@
 #include "core/NumberFormat.h"
 #include "ui/StringGrid.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMetaType>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -110,8 +112,10 @@ class CatalogueWindow : public QWidget {
     void addSilencer(const CatalogueRow &row);
     void addTerminal(const CatalogueRow &firstRow, const BandTexts &korrFaktor);
     // Show on the tab "Don" / "Ljuddämpare" without taking the focus from the main window.
-    void showForTerminals();
-    void showForSilencers();
+    // `focusBack` is the main window's grid whose focus asked for it: a platform that
+    // activates the window anyway gives the focus straight back to it.
+    void showForTerminals(QWidget *focusBack = nullptr);
+    void showForSilencers(QWidget *focusBack = nullptr);
     void closeWindow();
 
     // The list on the shown tab (what the drop targets ask "the list that has the focus").
@@ -173,13 +177,14 @@ class CatalogueWindow : public QWidget {
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     class Sink;
     QWidget *buildListPage(CatalogueGrid *grid, QWidget *sidePanel);
     QWidget *buildDuctPanel();
     QWidget *buildBendPanel();
-    void showOnTab(QWidget *page);
+    void showOnTab(QWidget *page, QWidget *focusBack);
     void startDrag(CatalogueGrid *grid, int col, int row);
     void reportBuild(const ListBuild &build);
     void runModal(QDialog &dialog);
@@ -194,6 +199,8 @@ class CatalogueWindow : public QWidget {
     ModalRunner modalRunner_;
     DragRunner dragRunner_;
     bool placed_ = false;
+    QPointer<QWidget> focusBack_;
+    QElapsedTimer shownAt_;
 };
 
 } // namespace aurelix::ui
