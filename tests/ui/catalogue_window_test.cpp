@@ -7,6 +7,8 @@
 
 #include "cli/Cli.h"
 #include "data/CatalogueFiles.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectRecord.h"
 #include "ui/CatalogueWindow.h"
 #include "ui/Controls.h"
 #include "ui/DimensionSearchWindow.h"
@@ -26,8 +28,8 @@
 
 using namespace aurelix;
 using namespace aurelix::ui;
-using aurelix::ui::test::ScriptedDialogs;
 using aurelix::support::SilencerRow;
+using aurelix::ui::test::ScriptedDialogs;
 
 namespace {
 
@@ -207,6 +209,56 @@ class CatalogueWindowTest : public QObject {
         QCOMPARE(Column(window->DonGrid, 1), QStringList({""}));
         QCOMPARE(Column(window->LjuddamparGrid, 0), QStringList({""}));
         QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    // The example project's own catalogues hold every terminal and silencer its rooms use,
+    // with the same values, so the lists beside the rooms agree with them.
+    void exampleProjectCataloguesHoldWhatItsRoomsUse() {
+        const std::string src = AURELIX_SOURCE_DIR;
+        const std::string kontor = project("Kontor");
+        std::ostringstream out, err;
+        QCOMPARE(cli::Run({"import", src + "/examples/kontor.json", kontor + ".adi"}, "aurelix-cli",
+                          out, err),
+                 cli::ExitOk);
+        for (const char *kind : {"am1", "am2"}) {
+            const std::string csv =
+                std::string(kind) == "am1" ? "kontor_don.csv" : "kontor_ljuddampare.csv";
+            QCOMPARE(cli::Run({"catalogue", "build", kind, src + "/data/catalogues/" + csv,
+                               kontor + "." + kind},
+                              "aurelix-cli", out, err),
+                     cli::ExitOk);
+        }
+        window->loadProject(path("Kontor"));
+        QVERIFY(dialogs->shown.isEmpty());
+        QCOMPARE(window->DonGrid->rowCountTotal(), 1 + 2 * 9);
+        QCOMPARE(window->LjuddamparGrid->rowCountTotal(), 1 + 8);
+
+        auto rowOf = [](const StringGrid *g, const std::string &type) {
+            for (int row = 1; row < g->rowCountTotal(); ++row)
+                if (g->cell(1, row) == type)
+                    return row;
+            return -1;
+        };
+        const size_t rooms = projectfile::RecordCount(kontor + ".adi") - 1;
+        QVERIFY(rooms >= 9);
+        for (size_t n = 1; n <= rooms; ++n) {
+            const TRoomData room = DecodeRoom(projectfile::ReadRecord(kontor + ".adi", n));
+            const int t = rowOf(window->DonGrid, room.DonTypStorlek);
+            QVERIFY2(t > 0, room.DonTypStorlek.c_str());
+            QCOMPARE(window->DonGrid->cell(0, t), room.DonFabrikat);
+            for (int k = 0; k < 8; ++k) {
+                QCOMPARE(window->DonGrid->cell(2 + k, t), room.KorrDampn[k]);
+                QCOMPARE(window->DonGrid->cell(2 + k, t + 1), room.KorrFaktor[k]);
+            }
+            for (const auto &component : room.DampningsGrid) {
+                if (component[0].empty()) // ducts and bends typed by hand
+                    continue;
+                const int s = rowOf(window->LjuddamparGrid, component[1]);
+                QVERIFY2(s > 0, component[1].c_str());
+                for (int c = 0; c < 10; ++c)
+                    QCOMPARE(window->LjuddamparGrid->cell(c, s), component[c]);
+            }
+        }
     }
 
     void refusedSilencerFileLeavesItsListEmptyWhileTerminalsLoad() {
