@@ -210,9 +210,19 @@ CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, Number
     BendInfo = new BendInfoWindow(this);
     LengthInfo = new LengthInfoWindow(this);
 
-    // Client 529 x 125 at creation, taller when the bend panel needs it.
-    setMinimumSize(529, 125);
-    resize(529, std::max(125, Tabs->minimumSizeHint().height()));
+    // Client 529 x 125 at creation, taller when the bend panel needs it, and wider when this
+    // font needs more for the band columns beside a side panel and a readable size column.
+    const int band = KanalGrid->textWidth(QStringLiteral("500 Hz")) + 10;
+    const int listWidth = KanalGrid->textWidth(QStringLiteral("Storlek")) + 10 +
+                          KanalGrid->textWidth(QStringLiteral("1200x1200")) + 10 + 8 * band +
+                          CatalogueListColumns * StringGrid::LineWidth + 3 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * KanalGrid->frameWidth();
+    const int panelWidth = std::max(RakKanal->layout()->itemAt(1)->sizeHint().width(),
+                                    Bojar->layout()->itemAt(1)->sizeHint().width());
+    const int width = std::max(529, listWidth + 4 + panelWidth + 8);
+    setMinimumSize(width, 125);
+    resize(width, std::max(125, Tabs->minimumSizeHint().height()));
 }
 
 CatalogueWindow::~CatalogueWindow() = default;
