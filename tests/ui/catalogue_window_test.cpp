@@ -614,12 +614,14 @@ class CatalogueWindowTest : public QObject {
     void showingFromTheMainWindowKeepsTheFocus() {
         QWidget main;
         auto *lay = new QVBoxLayout(&main);
+        // The room name field first: it has the focus when the window opens.
+        auto *other = new QLineEdit(&main);
         auto *donData = new StringGrid(7, 3, 2, 0, &main);
         auto *dampning = new StringGrid(10, 5, 2, 0, &main);
-        auto *other = new QLineEdit(&main);
+        lay->addWidget(other);
         lay->addWidget(donData);
         lay->addWidget(dampning);
-        lay->addWidget(other);
+        other->setFocus();
         main.resize(765, 540);
         CatalogueWindow *cat = newWindow(&main);
         // The main window owns it from here.
@@ -636,7 +638,8 @@ class CatalogueWindowTest : public QObject {
         main.show();
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        other->setFocus();
+        QCOMPARE(QApplication::focusWidget(), other);
+        QVERIFY(!cat->isVisible());
 
         donData->setFocus();
         QTest::qWait(100);
