@@ -21,9 +21,9 @@ void BendPicture::paintEvent(QPaintEvent *) {
     const QBrush lining(QColor(250, 220, 80), Qt::Dense4Pattern);
 
     // Inlet leg from the left (no lining), bend at the right, outlet leg going down.
-    const int b = 50; // free dimension
-    const int t = 8;  // lining thickness (0,1 b and more)
-    const int top = 40, left = 10, corner = 150;
+    const int b = 44; // free dimension
+    const int t = 6;  // lining thickness (0,1 b and more)
+    const int top = 30, left = 10, corner = 150;
     // Outlet lining on both walls of the leg, two widths long.
     p.setPen(Qt::NoPen);
     p.setBrush(lining);

@@ -5,7 +5,10 @@
 // first, as changing tabs stores. The duct list is shown at 3 m, the bend list at 2 bends.
 
 #include "ui/Application.h"
+#include "ui/BendInfoWindow.h"
 #include "ui/CatalogueWindow.h"
+#include "ui/DimensionSearchWindow.h"
+#include "ui/LengthInfoWindow.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/TabWidget.h"
@@ -95,6 +98,20 @@ int main(int argc, char *argv[]) {
             QApplication::processEvents();
         catalogue.grab().save(
             QStringLiteral("%1/wide-%2.png").arg(out).arg(QLatin1String(names[i])));
+    }
+    // The dimension search and the two information windows.
+    catalogue.Tabs->setCurrentWidget(catalogue.RakKanal);
+    catalogue.SokDimLabelClick();
+    const std::pair<QWidget *, const char *> small[] = {
+        {catalogue.DimensionSearch, "dimension-search"},
+        {catalogue.LengthInfo, "length-info"},
+        {catalogue.BendInfo, "bend-info"}};
+    for (const auto &[window, name] : small) {
+        window->show();
+        for (int k = 0; k < 5; ++k)
+            QApplication::processEvents();
+        window->grab().save(QStringLiteral("%1/%2.png").arg(out).arg(QLatin1String(name)));
+        window->hide();
     }
     return 0;
 }
