@@ -203,7 +203,7 @@ CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, Number
                 [this, g](const QModelIndex &i) { placeRow(g->kind(), i.row()); });
         // A scroll bar that comes or goes changes the width of the type column.
         connect(g->gridModel(), &QAbstractItemModel::modelReset, this,
-                &CatalogueWindow::KolumnBredd);
+                [this, g] { fitColumns(g); });
     }
 
     DimensionSearch = new DimensionSearchWindow(KanalGrid, dialogs_, fmt_, this);
@@ -484,8 +484,9 @@ bool CatalogueWindow::eventFilter(QObject *watched, QEvent *event) {
         // A double click on the window's background rebuilds the bend list.
         BojAntalChange();
         return true;
-    } else if (event->type() == QEvent::Resize && qobject_cast<CatalogueGrid *>(watched)) {
-        KolumnBredd();
+    } else if (event->type() == QEvent::Resize) {
+        if (auto *grid = qobject_cast<CatalogueGrid *>(watched))
+            fitColumns(grid);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -493,20 +494,23 @@ bool CatalogueWindow::eventFilter(QObject *watched, QEvent *event) {
 // ---- layout ----
 
 void CatalogueWindow::KolumnBredd() {
-    for (CatalogueGrid *g : {DonGrid, LjuddamparGrid, KanalGrid, BojGrid}) {
-        const TextGrid &t = g->grid();
-        std::vector<int> w(CatalogueListColumns);
-        const bool bends = g->kind() == CatalogueListKind::Bends;
-        w[0] = g->textWidth(Q_(t.cell(bends ? 0 : 1, 0))) + 10;
-        const int band = g->textWidth(QStringLiteral("500 Hz")) + 10;
-        for (int c = 2; c < CatalogueListColumns; ++c)
-            w[c] = band;
-        int rest = g->width() - w[0] - 8 * band - CatalogueListColumns * StringGrid::LineWidth - 3;
-        if (g->hasVerticalScrollBar())
-            rest -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
-        w[1] = std::max(rest, 20);
-        g->setColumnWidthsVcl(w);
-    }
+    for (CatalogueGrid *g : {DonGrid, LjuddamparGrid, KanalGrid, BojGrid})
+        fitColumns(g);
+}
+
+void CatalogueWindow::fitColumns(CatalogueGrid *g) {
+    const TextGrid &t = g->grid();
+    std::vector<int> w(CatalogueListColumns);
+    const bool bends = g->kind() == CatalogueListKind::Bends;
+    w[0] = g->textWidth(Q_(t.cell(bends ? 0 : 1, 0))) + 10;
+    const int band = g->textWidth(QStringLiteral("500 Hz")) + 10;
+    for (int c = 2; c < CatalogueListColumns; ++c)
+        w[c] = band;
+    int rest = g->width() - w[0] - 8 * band - CatalogueListColumns * StringGrid::LineWidth - 3;
+    if (g->hasVerticalScrollBar())
+        rest -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    w[1] = std::max(rest, 20);
+    g->setColumnWidthsVcl(w);
 }
 
 void CatalogueWindow::layoutTabs() {

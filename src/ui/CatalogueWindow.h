@@ -189,6 +189,7 @@ class CatalogueWindow : public QWidget {
     void reportBuild(const ListBuild &build);
     void runModal(QDialog &dialog);
     void layoutTabs();
+    void fitColumns(CatalogueGrid *grid);
 
     Dialogs *dialogs_;
     QString programFolder_;
