@@ -36,7 +36,7 @@ void PrintList(const TextGrid &grid, std::ostream &out) {
 }
 
 int ReportBuild(const ListBuild &build, const TextGrid &grid, Context &ctx) {
-    if (build.status == ListBuild::Missing) {
+    if (build.status == ListBuild::Missing || build.status == ListBuild::Refused) {
         ctx.err << ForTerminal(build.message) << "\n";
         return ExitUsage;
     }

@@ -102,8 +102,17 @@ TextGrid NewCatalogueListGrid(CatalogueListKind kind) {
 }
 
 CatalogueLists::CatalogueLists(NumberFormat fmt, MessageSink &sink)
-    : fmt_(fmt), sink_(sink), don_(NewCatalogueListGrid(CatalogueListKind::Terminals)),
-      dampare_(NewCatalogueListGrid(CatalogueListKind::Silencers)) {}
+    : CatalogueLists(fmt, sink, ownDon_, ownDampare_) {}
+
+CatalogueLists::CatalogueLists(NumberFormat fmt, MessageSink &sink, TextGrid &don,
+                               TextGrid &dampare)
+    : fmt_(fmt), sink_(sink), don_(don), dampare_(dampare) {
+    // Set up in place: a view may already watch these grids.
+    SetCatalogueListHeadings(don_, CatalogueListKind::Terminals);
+    SetCatalogueListHeadings(dampare_, CatalogueListKind::Silencers);
+    ClearList(don_);
+    ClearList(dampare_);
+}
 
 void CatalogueLists::ClearList(TextGrid &grid) {
     grid.setRowCount(2);
@@ -118,6 +127,9 @@ void CatalogueLists::FillTerminals(const std::vector<TTerminalRecord> &records) 
             don_.setRowCount(row + 2);
         don_.setCell(0, row, r.Fabrikat);
         don_.setCell(1, row, r.TypStorlek);
+        // Rows shown again after a shrink keep old texts; a second row has no maker or type.
+        don_.setCell(0, row + 1, "");
+        don_.setCell(1, row + 1, "");
         for (int k = 0; k < 8; ++k) {
             don_.setCell(2 + k, row, r.KorrDampn[k]);
             don_.setCell(2 + k, row + 1, r.KorrFaktor[k]);

@@ -38,6 +38,10 @@ using CatalogueRow = std::array<std::string, CatalogueListColumns>;
 class CatalogueLists {
   public:
     CatalogueLists(NumberFormat fmt, MessageSink &sink);
+    // Works on grids owned elsewhere (the window's own grids, so the lists are what it shows).
+    CatalogueLists(NumberFormat fmt, MessageSink &sink, TextGrid &don, TextGrid &dampare);
+    CatalogueLists(const CatalogueLists &) = delete;
+    CatalogueLists &operator=(const CatalogueLists &) = delete;
 
     TextGrid &DonGrid() { return don_; }
     TextGrid &LjuddamparGrid() { return dampare_; }
@@ -101,8 +105,10 @@ class CatalogueLists {
 
     NumberFormat fmt_;
     MessageSink &sink_;
-    TextGrid don_;
-    TextGrid dampare_;
+    TextGrid ownDon_;
+    TextGrid ownDampare_;
+    TextGrid &don_;
+    TextGrid &dampare_;
     std::string projectPath_;
     bool donWritable_ = false;
     bool dampareWritable_ = false;

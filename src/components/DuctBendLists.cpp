@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace aurelix {
 
@@ -69,10 +70,18 @@ ListBuild BuildList(const CatalogueRead<Record> &read, TextGrid &grid, Fill fill
     return result;
 }
 
+// A value of the panel that no list can be built from: no rows, and the reason.
+ListBuild Refuse(TextGrid &grid, std::string message) {
+    ResetToOneEmptyRow(grid);
+    return {ListBuild::Refused, std::move(message)};
+}
+
 } // namespace
 
 ListBuild ShowDampning(const std::string &programFolder, const std::string &lengthText, bool lined,
                        const NumberFormat &fmt, TextGrid &kanalGrid) {
+    if (long double l = 0; TryToDecimal(DecimalFormat(lengthText, fmt), fmt, l) && l < 0)
+        return Refuse(kanalGrid, "Längden " + lengthText + " är negativ");
     return BuildList(ReadDuctCatalogue(programFolder), kanalGrid, [&](const auto &records) {
         const float length =
             lengthText.empty() ? 0.0f : static_cast<float>(Number(lengthText, fmt));
@@ -122,6 +131,8 @@ std::string KalkBojDampning(const std::string &hza1, const std::string &hza2,
 
 ListBuild VisaBojDampning(const std::string &programFolder, const std::string &countText,
                           bool inlet, bool outlet, const NumberFormat &fmt, TextGrid &bojGrid) {
+    if (long double n = 0; TryToDecimal(countText, fmt, n) && (n <= 0 || n != std::trunc(n)))
+        return Refuse(bojGrid, "Antalet böjar " + countText + " är inget heltal större än 0");
     return BuildList(ReadBendCatalogue(programFolder), bojGrid, [&](const auto &records) {
         bojGrid.setRowCount(std::max<int>(2, static_cast<int>(records.size()) + 1));
         for (size_t r = 0; r < records.size(); ++r) {
@@ -138,9 +149,17 @@ ListBuild VisaBojDampning(const std::string &programFolder, const std::string &c
 }
 
 DuctBendPanels::DuctBendPanels(std::string programFolder, NumberFormat fmt)
-    : programFolder_(std::move(programFolder)), fmt_(fmt),
-      kanal_(NewCatalogueListGrid(CatalogueListKind::Ducts)),
-      boj_(NewCatalogueListGrid(CatalogueListKind::Bends)) {}
+    : DuctBendPanels(std::move(programFolder), fmt, ownKanal_, ownBoj_) {}
+
+DuctBendPanels::DuctBendPanels(std::string programFolder, NumberFormat fmt, TextGrid &kanal,
+                               TextGrid &boj)
+    : programFolder_(std::move(programFolder)), fmt_(fmt), kanal_(kanal), boj_(boj) {
+    // Set up in place: a view may already watch these grids.
+    SetCatalogueListHeadings(kanal_, CatalogueListKind::Ducts);
+    SetCatalogueListHeadings(boj_, CatalogueListKind::Bends);
+    ResetToOneEmptyRow(kanal_);
+    ResetToOneEmptyRow(boj_);
+}
 
 DuctBendPanels::LengthChange DuctBendPanels::LangdKanalChange(const std::string &lengthText,
                                                               bool lined) {
@@ -173,7 +192,8 @@ std::vector<std::string> SearchLinings(const TextGrid &kanalGrid) {
     std::vector<std::string> items;
     for (int row = 1; row < kanalGrid.rowCount(); ++row) {
         const std::string &lining = kanalGrid.cell(0, row);
-        if (items.empty() || items.back() != lining)
+        // The one empty row of an empty list names no lining.
+        if (!lining.empty() && (items.empty() || items.back() != lining))
             items.push_back(lining);
     }
     return items;

@@ -18,6 +18,8 @@ struct ListBuild {
         Built,           // the list holds the new rows
         Missing,         // the catalogue could not be opened: the list is unchanged
         ConversionError, // a catalogue or panel text is no number: the rows built so far stay
+        Refused,         // a negative length, or a bend count that is no whole number above 0:
+                         // no rows, and the field is marked red
     };
     Status status = Built;
     std::string message; // the message box text for Missing and ConversionError
@@ -27,7 +29,8 @@ struct ListBuild {
 // of its lining group (consecutive records with the same lining): g records give
 // g(g+1)/2 rows "A" + "x" + "B". Values: length x (side i + side j), each side's value being
 // Dampning, plus IsolDampning when `lined`, truncated toward zero. An empty length counts as
-// 0. A catalogue without records leaves one empty data row.
+// 0. A catalogue without records leaves one empty data row. A negative length builds no rows
+// (it would give negative attenuation, which the room's sum row would subtract).
 ListBuild ShowDampning(const std::string &programFolder, const std::string &lengthText, bool lined,
                        const NumberFormat &fmt, TextGrid &kanalGrid);
 
@@ -38,7 +41,8 @@ std::string KalkBojDampning(const std::string &hza1, const std::string &hza2,
                             const std::string &hza3, const std::string &countText, bool inlet,
                             bool outlet, const NumberFormat &fmt);
 
-// VisaBojDampning: one row per bend record: type, free dimension, eight values.
+// VisaBojDampning: one row per bend record: type, free dimension, eight values. A count of
+// 0, a negative or a fractional count builds no rows (only whole bends exist).
 ListBuild VisaBojDampning(const std::string &programFolder, const std::string &countText,
                           bool inlet, bool outlet, const NumberFormat &fmt, TextGrid &bojGrid);
 
@@ -53,6 +57,10 @@ extern const char *const BendHint; // "Isolertjocklek min 0,1*b"
 class DuctBendPanels {
   public:
     DuctBendPanels(std::string programFolder, NumberFormat fmt);
+    // Works on grids owned elsewhere (the window's own grids).
+    DuctBendPanels(std::string programFolder, NumberFormat fmt, TextGrid &kanal, TextGrid &boj);
+    DuctBendPanels(const DuctBendPanels &) = delete;
+    DuctBendPanels &operator=(const DuctBendPanels &) = delete;
 
     TextGrid &KanalGrid() { return kanal_; }
     TextGrid &BojGrid() { return boj_; }
@@ -60,6 +68,7 @@ class DuctBendPanels {
     struct LengthChange {
         bool lengthEmpty = true; // red field, "Sök dim" disabled
         ListBuild build;
+        bool fieldRed() const { return lengthEmpty || build.status == ListBuild::Refused; }
         bool showLengthInfo = false; // show IsolerLangdInfo now (modal)
     };
     // LangdKanalChange (also IsolKanalCheckClick): rebuild; the length information comes
@@ -69,6 +78,7 @@ class DuctBendPanels {
     struct CountChange {
         bool countEmpty = true; // red field
         ListBuild build;
+        bool fieldRed() const { return countEmpty || build.status == ListBuild::Refused; }
         bool showBendInfo = false; // show BojIsolerLangdInfo now (modal)
     };
     // BojAntalChange (also the two check boxes and a double click on the window): rebuild;
@@ -78,8 +88,10 @@ class DuctBendPanels {
   private:
     std::string programFolder_;
     NumberFormat fmt_;
-    TextGrid kanal_;
-    TextGrid boj_;
+    TextGrid ownKanal_;
+    TextGrid ownBoj_;
+    TextGrid &kanal_;
+    TextGrid &boj_;
     bool lengthInfoShown_ = false;
     bool bendInfoShown_ = false;
 };

@@ -96,6 +96,17 @@ TEST(CatalogueCli, MissingCataloguesAndBadInputGoToStderr) {
     EXPECT_EQ(r.rc, 1);
     EXPECT_NE(r.err.find("'tre'"), std::string::npos);
     EXPECT_EQ(RunCli({"ducts", "--colour"}).rc, 2);
+    // Values no list is built from: a negative length, a count that is no whole bend.
+    for (const auto &args : {std::vector<std::string>{"ducts", "--length", "-2"},
+                             std::vector<std::string>{"bends", "--count", "0"},
+                             std::vector<std::string>{"bends", "--count", "1,5"}}) {
+        auto full = args;
+        full.insert(full.end(), {"--program-folder", dir.str()});
+        r = RunCli(full);
+        EXPECT_EQ(r.rc, 2) << args[2];
+        EXPECT_TRUE(r.out.empty()) << args[2];
+        EXPECT_NE(r.err.find(args[2]), std::string::npos) << r.err;
+    }
 
     std::ofstream(dir / "bad.csv") << "type;b_mm\n";
     r = RunCli({"catalogue", "build", "am4", dir / "bad.csv", dir / "x.am4"});

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using support::ReadBytes;
+using support::SilencerRow;
 using support::TempDir;
 
 // Records the texts shown and answers questions from a script (Yes when it runs out).
@@ -33,15 +34,6 @@ struct RecordingSink : MessageSink {
         return a;
     }
 };
-
-CatalogueRow SilencerRow(const std::string &maker, const std::string &type) {
-    CatalogueRow row;
-    row[0] = maker;
-    row[1] = type;
-    for (int k = 0; k < 8; ++k)
-        row[2 + k] = std::to_string(k + 1);
-    return row;
-}
 
 TSilencerRecord Silencer(const std::string &maker, const std::string &type) {
     TSilencerRecord r;

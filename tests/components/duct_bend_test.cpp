@@ -216,3 +216,50 @@ TEST(DuctSearch, FindsByLiningAndSides) {
     EXPECT_EQ(SearchDim(grid, "100", "300", "500", comma).row, 6);
     EXPECT_FALSE(SearchDim(grid, "50", "a", "500", comma).error.empty());
 }
+
+TEST(DuctBendPanels, NegativeLengthsAndCountsThatAreNoWholeBendsBuildNoRows) {
+    TempDir dir;
+    ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3", {Side("50", "100", "1", "1")}).ok);
+    ASSERT_TRUE(
+        WriteBendFile(dir.str() + "/kanalböj.am4", {Bend("Rekt", "100", "1", "1", "1")}).ok);
+    DuctBendPanels panels(dir.str(), NumberFormat::comma());
+
+    struct Case {
+        const char *text;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{"-3", true}, Case{"-0,5", true}, Case{"0", false}, Case{"2,5", false}}) {
+        panels.LangdKanalChange("2", true); // rows of an earlier length must not stay
+        const auto change = panels.LangdKanalChange(c.text, true);
+        EXPECT_EQ(change.build.status == ListBuild::Refused, c.refused) << c.text;
+        EXPECT_EQ(change.fieldRed(), c.refused) << c.text;
+        EXPECT_EQ(panels.KanalGrid().cell(1, 1).empty(), c.refused) << c.text;
+        EXPECT_EQ(panels.KanalGrid().rowCount(), 2) << c.text;
+    }
+    for (const Case c : {Case{"0", true}, Case{"-2", true}, Case{"1,5", true}, Case{"0,0", true},
+                         Case{"2", false}, Case{"2,0", false}}) {
+        panels.BojAntalChange("1", true, true);
+        const auto change = panels.BojAntalChange(c.text, true, true);
+        EXPECT_EQ(change.build.status == ListBuild::Refused, c.refused) << c.text;
+        EXPECT_EQ(change.fieldRed(), c.refused) << c.text;
+        EXPECT_EQ(panels.BojGrid().cell(2, 1), c.refused ? "" : "6") << c.text;
+    }
+    // A count in the other decimal format is no number to this machine: a conversion error.
+    EXPECT_EQ(panels.BojAntalChange("1.5", true, true).build.status, ListBuild::ConversionError);
+}
+
+TEST(DuctBendPanels, ListsOwnedByAViewAreSetUpInPlace) {
+    TempDir dir;
+    ASSERT_TRUE(WriteDuctFile(dir.str() + "/Kanaler.am3", {Side("50", "100", "1", "1")}).ok);
+    TextGrid kanal(3, 7), boj(10, 1);
+    kanal.setCell(0, 5, "old");
+    DuctBendPanels panels(dir.str(), NumberFormat::comma(), kanal, boj);
+    EXPECT_EQ(&panels.KanalGrid(), &kanal);
+    EXPECT_EQ(kanal.columnCount(), 10);
+    EXPECT_EQ(kanal.rowCount(), 2);
+    EXPECT_EQ(kanal.cell(0, 0), "Isolering");
+    EXPECT_EQ(boj.cell(1, 0), "Fritt mått b-sida");
+    panels.LangdKanalChange("1", false);
+    EXPECT_EQ(kanal.cell(1, 1), "100x100");
+}

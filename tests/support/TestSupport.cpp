@@ -174,4 +174,13 @@ std::vector<std::string> RoomNames(const fs::path &file) {
     return names;
 }
 
+std::array<std::string, 10> SilencerRow(const std::string &maker, const std::string &type) {
+    std::array<std::string, 10> row;
+    row[0] = maker;
+    row[1] = type;
+    for (int k = 0; k < 8; ++k)
+        row[2 + k] = std::to_string(k + 1);
+    return row;
+}
+
 } // namespace aurelix::support

@@ -5,6 +5,7 @@
 
 #include "core/ProjectData.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class TempDir {
     std::string operator/(const std::string &name) const { return (path / name).string(); }
     std::string str() const { return path.string(); }
 };
+
+// A row of a catalogue list: maker, type and the band values 1 .. 8.
+std::array<std::string, 10> SilencerRow(const std::string &maker, const std::string &type);
 
 // The whole file; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path &file);
