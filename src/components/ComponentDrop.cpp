@@ -52,4 +52,11 @@ int PlaceTargetRow(CatalogueListKind kind, const RoomDropGrids &grids) {
     return kind == CatalogueListKind::Terminals ? DonDataRow : PlaceTargetRow(grids.DampningsGrid);
 }
 
+void OfferTypedComponents(const TextGrid &dampningsGrid, int currentRow,
+                          const TextGrid &donDataGrid, const TextGrid &korrektionGrid,
+                          CatalogueLists &lists) {
+    DamparDataBas(dampningsGrid, currentRow, lists);
+    TerminalGroupExit(donDataGrid, korrektionGrid, lists);
+}
+
 } // namespace aurelix

@@ -51,4 +51,10 @@ DropResult DropComponent(const DropSource &source, DropTarget target, int target
 DropTarget PlaceTarget(CatalogueListKind kind);
 int PlaceTargetRow(CatalogueListKind kind, const RoomDropGrids &grids);
 
+// "NYTT RUM" step 1: the attenuation list's current row and the typed terminal are offered
+// to the project's catalogues (DamparDataBas, then TerminalGroupExit).
+void OfferTypedComponents(const TextGrid &dampningsGrid, int currentRow,
+                          const TextGrid &donDataGrid, const TextGrid &korrektionGrid,
+                          CatalogueLists &lists);
+
 } // namespace aurelix

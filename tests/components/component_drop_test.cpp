@@ -1,4 +1,7 @@
 #include "components/ComponentDrop.h"
+#include "data/CatalogueFiles.h"
+
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +91,23 @@ TEST(DropComponent, AsksThroughThePromptOnlyWhenTheRowIsInUse) {
         DropComponent(silencer, DropTarget::DampningsGrid, 2, room.grids, Comma, prompt).status,
         DropResult::Unchanged);
     EXPECT_EQ(room.dampning.cell(2, 0), "2");
+}
+
+TEST(OfferTypedComponents, TheRowAndTheTerminalJoinTheirCatalogues) {
+    struct Sink : MessageSink {
+        void showMessage(const std::string &) override {}
+        bool confirm(const std::string &) override { return true; }
+    } sink;
+    support::TempDir dir;
+    CatalogueLists lists(Comma, sink);
+    lists.HamtaProdukt(dir / "P");
+    Room room;
+    room.dampning.setCell(0, 3, "Dämpab");
+    room.dampning.setCell(1, 3, "LD 9");
+    room.don.setCell(1, DonDataRow, "TD 9");
+    OfferTypedComponents(room.dampning, 3, room.don, room.korr, lists);
+    EXPECT_EQ(lists.LjuddamparGrid().cell(1, 1), "LD 9");
+    EXPECT_EQ(lists.DonGrid().cell(1, 1), "TD 9");
+    EXPECT_EQ(ReadSilencerCatalogue(dir / "P", Comma).records.size(), 1u);
+    EXPECT_EQ(ReadTerminalCatalogue(dir / "P", Comma).records.size(), 1u);
 }
