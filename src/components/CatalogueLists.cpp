@@ -4,6 +4,7 @@
 #include "data/CatalogueFiles.h"
 #include "data/RecordIo.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace aurelix {
@@ -46,6 +47,11 @@ std::u16string ToUtf16(std::string_view s) {
         }
     }
     return out;
+}
+
+bool SameFile(const std::string &a, const std::string &b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 void SwapRows(TextGrid &grid, int a, int b) {
@@ -213,13 +219,29 @@ void CatalogueLists::KopieraProdukt(const std::string &fil, bool terminals, bool
         }
         return true;
     };
-    if (terminals && FileExists(TerminalCataloguePath(fil)) &&
-        !take(ReadTerminalCatalogue(fil, fmt_), &CatalogueLists::FillTerminals, donWritable_,
-              &CatalogueLists::SparaDonSorterad))
-        return; // a refused source ends the whole import
-    if (silencers && FileExists(SilencerCataloguePath(fil)))
-        take(ReadSilencerCatalogue(fil, fmt_), &CatalogueLists::FillSilencers, dampareWritable_,
-             &CatalogueLists::SparaDampareSorterad);
+    // Everything is read before anything is written: the source may be this project itself.
+    // Its files then already hold what the lists are refilled from and are left as they are.
+    const bool don = terminals && FileExists(TerminalCataloguePath(fil));
+    const bool ljud = silencers && FileExists(SilencerCataloguePath(fil));
+    const auto donRead = don ? ReadTerminalCatalogue(fil, fmt_) : CatalogueRead<TTerminalRecord>{};
+    const auto ljudRead =
+        ljud ? ReadSilencerCatalogue(fil, fmt_) : CatalogueRead<TSilencerRecord>{};
+    const bool self = SameFile(TerminalCataloguePath(fil), TerminalCataloguePath(projectPath_)) ||
+                      SameFile(SilencerCataloguePath(fil), SilencerCataloguePath(projectPath_));
+    const bool donWasWritable = donWritable_, ljudWasWritable = dampareWritable_;
+    const auto keepFlags = [&] {
+        if (self) {
+            donWritable_ = donWasWritable;
+            dampareWritable_ = ljudWasWritable;
+        }
+    };
+    if (don && !take(donRead, &CatalogueLists::FillTerminals, donWritable_,
+                     self ? &CatalogueLists::KeepFile : &CatalogueLists::SparaDonSorterad))
+        return keepFlags(); // a refused source ends the whole import
+    if (ljud)
+        take(ljudRead, &CatalogueLists::FillSilencers, dampareWritable_,
+             self ? &CatalogueLists::KeepFile : &CatalogueLists::SparaDampareSorterad);
+    keepFlags();
 }
 
 std::vector<TTerminalRecord> CatalogueLists::TerminalRecords() const {

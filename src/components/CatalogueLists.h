@@ -100,6 +100,7 @@ class CatalogueLists {
     void SortSilencerRows();
     void SparaDonSorterad();
     void SparaDampareSorterad();
+    void KeepFile() {} // an import from the project itself writes nothing
     bool CanWriteTerminals();
     bool CanWriteSilencers();
 

@@ -32,6 +32,14 @@ void setHashes(TextGrid &grid, int row) {
         grid.setCell(bandCol(b), row, Hashes);
 }
 
+// Rows 5 and 6 show an attenuation as a negative number. Negating the text, not the number,
+// turned a negative sum "-3" into "--3", which no later step could convert.
+std::string Negated(const std::string &text) {
+    if (!text.empty() && text.front() == '-')
+        return text.substr(1);
+    return "-" + text;
+}
+
 // Division that fails like the arithmetic of the rest of the program instead of giving inf.
 long double divide(long double a, long double b) {
     if (b == 0.0L)
@@ -126,13 +134,13 @@ struct Calculation {
     void ljudDampningDon() {
         grid.setCell(0, RowDon, "Ljuddämpning don dB");
         for (int b = 0; b < BandCount; ++b)
-            grid.setCell(bandCol(b), RowDon, "-" + room.KorrDampn[b]);
+            grid.setCell(bandCol(b), RowDon, Negated(room.KorrDampn[b]));
     }
 
     void ljudDampningOvrigt() {
         grid.setCell(0, RowOvrigt, "Summa övrig ljuddämpning dB");
         for (int b = 0; b < BandCount; ++b)
-            grid.setCell(bandCol(b), RowOvrigt, "-" + dampning.cell(bandCol(b), 0));
+            grid.setCell(bandCol(b), RowOvrigt, Negated(dampning.cell(bandCol(b), 0)));
     }
 
     void ljudDampningsResultat() {

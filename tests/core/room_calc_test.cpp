@@ -209,18 +209,6 @@ TEST(VisaResultat, ErrorsEndTheRunAndKeepTheRowsWritten) {
         EXPECT_TRUE(ex.run(state, grid).error);
     }
     {
-        // A negative sum row gives "--20", which does not convert in the last step.
-        Example ex(NumberFormat::comma());
-        ex.dampning.setCell(2, 0, "-20");
-        CalcState state;
-        TextGrid grid = MakeSammanResultatGrid();
-        CalcOutcome out = ex.run(state, grid);
-        ASSERT_TRUE(out.error);
-        EXPECT_EQ(grid.cell(2, 6), "--20");
-        EXPECT_EQ(grid.cell(0, 7), "Erforderlig dämpning dB");
-        EXPECT_EQ(grid.cell(2, 7), "");
-    }
-    {
         // An absurd terminal level overflows the power sum: an error, not a wrong number.
         Example ex(NumberFormat::comma());
         ex.room.DonLw = "99999";
@@ -250,4 +238,34 @@ TEST(VisaResultat, RowTextTurnsGreenOnlyWhenEveryBandHasAMargin) {
     TextGrid grid = MakeSammanResultatGrid();
     ASSERT_FALSE(ex.run(state, grid).error);
     EXPECT_TRUE(ResultRowIsMet(grid));
+}
+
+TEST(VisaResultat, RowsFiveAndSixNegateTheNumberNotTheText) {
+    // A negative attenuation (a sum row of -20, a terminal "gaining" 2,5 dB) no longer turns
+    // into "--20" and ends the run: its sign goes. Other texts get a "-" in front as before.
+    struct Case {
+        std::string korr, sum;          // KorrektionGrid row 1 and sum row, band 63 Hz
+        std::string row5, row6, result; // band 63 Hz of rows 5, 6 and 7
+    };
+    const Case cases[] = {
+        {"2", "20", "-2", "-20", "-2"},    // the worked example
+        {"2", "-20", "-2", "20", "38"},    // 34 - 14 - 2 + 20
+        {"-2,5", "20", "2,5", "-20", "2"}, // 34 - 14 + 2.5 - 20 = 2.5, truncated
+        {"2,5", "-3", "-2,5", "3", "20"},  // 34 - 14 - 2.5 + 3 = 20.5
+        {"0", "0", "-0", "-0", "20"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.korr + " / " + c.sum);
+        Example ex(NumberFormat::comma());
+        ex.room.KorrDampn[0] = c.korr;
+        ex.dampning.setCell(2, 0, c.sum);
+        CalcState state;
+        TextGrid grid = MakeSammanResultatGrid();
+        CalcOutcome out = ex.run(state, grid);
+        ASSERT_FALSE(out.error) << *out.error;
+        EXPECT_EQ(grid.cell(2, 5), c.row5);
+        EXPECT_EQ(grid.cell(2, 6), c.row6);
+        EXPECT_EQ(grid.cell(2, 7), c.result);
+        EXPECT_EQ(bands(grid, 6).substr(bands(grid, 6).find(' ')), " -25 -28 -28 -26 -22 -18 -12");
+    }
 }
