@@ -11,6 +11,7 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
+#include "RecordingPrompts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,7 @@ namespace {
 
 using support::TempDir;
 
-struct QuietSink : MessageSink {
-    std::vector<std::string> messages;
-    void showMessage(const std::string &text) override { messages.push_back(text); }
-    bool confirm(const std::string &) override { return true; }
-};
+using QuietSink = support::RecordingPrompts;
 
 TDuctRecord Side(const std::string &side, const std::string &base, const std::string &lined) {
     TDuctRecord r;

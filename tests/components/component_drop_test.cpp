@@ -1,6 +1,7 @@
 #include "components/ComponentDrop.h"
 #include "data/CatalogueFiles.h"
 
+#include "RecordingPrompts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +95,7 @@ TEST(DropComponent, AsksThroughThePromptOnlyWhenTheRowIsInUse) {
 }
 
 TEST(OfferTypedComponents, TheRowAndTheTerminalJoinTheirCatalogues) {
-    struct Sink : MessageSink {
-        void showMessage(const std::string &) override {}
-        bool confirm(const std::string &) override { return true; }
-    } sink;
+    support::RecordingPrompts sink;
     support::TempDir dir;
     CatalogueLists lists(Comma, sink);
     lists.HamtaProdukt(dir / "P");

@@ -2,6 +2,7 @@
 #include "data/CatalogueFiles.h"
 #include "data/Cp1252.h"
 
+#include "RecordingPrompts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,7 @@ namespace {
 using support::TempDir;
 using Texts = std::vector<std::string>;
 
-struct QuietSink : MessageSink {
-    std::vector<std::string> messages;
-    void showMessage(const std::string &text) override { messages.push_back(text); }
-    bool confirm(const std::string &) override { return true; }
-};
+using QuietSink = support::RecordingPrompts;
 
 // Records what was asked and answers from a script (Yes when it runs out).
 struct ScriptedPrompt {

@@ -1,6 +1,7 @@
 #include "components/TerminalRow.h"
 #include "data/CatalogueFiles.h"
 
+#include "RecordingPrompts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using support::TempDir;
 using support::WriteBytes;
 using Texts = std::vector<std::string>;
 
-struct QuietSink : MessageSink {
-    std::vector<std::string> messages;
-    void showMessage(const std::string &text) override { messages.push_back(text); }
-    bool confirm(const std::string &) override { return true; }
-};
+using QuietSink = support::RecordingPrompts;
 
 const NumberFormat Comma = NumberFormat::comma();
 
