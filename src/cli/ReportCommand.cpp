@@ -166,7 +166,7 @@ int RunReportHere(const std::vector<std::string> &args, Context &ctx) {
         const RoomSummaryResult summary = SummarizeRoom(general, room, ctx.fmt, state);
         for (const auto &m : summary.messages)
             ctx.err << "Rum " << n << ": " << m << "\n";
-        return reports::RoomReportPageFrom(n, general, room, summary);
+        return reports::RoomReportPageFrom(n, general, room, summary, ctx.fmt);
     };
     QString error;
     const bool written = ui::WriteReportPdf(

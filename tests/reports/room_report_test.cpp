@@ -17,7 +17,8 @@ constexpr int L = 141; // 600 dpi, text height 10, spacing 15
 RoomReportPage Page(int number, const TRoomData &room,
                     const TGeneralData &general = support::ExampleGeneral()) {
     return RoomReportPageFrom(number, general, room,
-                              SummarizeRoom(general, room, NumberFormat::comma()));
+                              SummarizeRoom(general, room, NumberFormat::comma()),
+                              NumberFormat::comma());
 }
 
 RoomReportOutcome Print(RecordingCanvas &canvas, const std::vector<RoomReportPage> &pages,
