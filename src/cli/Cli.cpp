@@ -92,9 +92,9 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     if (const AuxCommand aux = FindAuxCommand(args[0]))
         return aux(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
     const std::map<std::string, Command> commands = {
-        {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
-        {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends},   {"report", ReportCommand},
+        {"rooms", RunRooms},      {"calc", RunCalc},     {"check", RunCheck},
+        {"export", RunExport},    {"import", RunImport}, {"catalogue", RunCatalogue},
+        {"ducts", RunDucts},      {"bends", RunBends},   {"report", ReportCommand},
         {"overview", RunOverview}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {

@@ -86,9 +86,9 @@ std::optional<Options> Parse(const std::vector<std::string> &args, Context &ctx)
         UsageError(ctx, why + "\n" + ReportUsage);
         return std::nullopt;
     };
-    const std::pair<const char *, AuxKind> auxOptions[] = {
-        {"--wall", AuxKind::Wall}, {"--outdoor", AuxKind::Outdoor},
-        {"--absorption", AuxKind::Absorption}};
+    const std::pair<const char *, AuxKind> auxOptions[] = {{"--wall", AuxKind::Wall},
+                                                           {"--outdoor", AuxKind::Outdoor},
+                                                           {"--absorption", AuxKind::Absorption}};
     auto value = [&](size_t &i, std::string &into) {
         if (i + 1 >= args.size())
             return false;
@@ -186,7 +186,8 @@ int RunAuxReport(const Options &o, Context &ctx) {
         if (!project)
             return ExitUsage;
         if (o.room && static_cast<size_t>(*o.room) > project->roomCount())
-            return UsageError(ctx, "Rum " + std::to_string(*o.room) + " finns inte; projektet har " +
+            return UsageError(ctx, "Rum " + std::to_string(*o.room) +
+                                       " finns inte; projektet har " +
                                        std::to_string(project->roomCount()) + " rum.");
         const TGeneralData general = LoadGeneralFields(project->general(), ctx.fmt);
         const fs::path file = fs::absolute(o.project).lexically_normal();
@@ -242,8 +243,10 @@ int RunAuxReport(const Options &o, Context &ctx) {
         return ExitIncomplete;
     }
     job.today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    return WritePdf(o, [&](reports::Canvas &c) { return print(c).printed; }, ctx) ? ExitOk
-                                                                                 : ExitUsage;
+    return WritePdf(
+               o, [&](reports::Canvas &c) { return print(c).printed; }, ctx)
+               ? ExitOk
+               : ExitUsage;
 }
 
 } // namespace

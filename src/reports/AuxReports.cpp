@@ -268,8 +268,8 @@ std::string OutdoorReportRefusal(const OutdoorReport &r, const NumberFormat &fmt
         "Ingen källa har någon ljudnivå.");
 }
 
-AuxReportOutcome PrintOutdoorReport(Canvas &canvas, const AuxReportJob &job,
-                                    const OutdoorReport &r, const NumberFormat &fmt) {
+AuxReportOutcome PrintOutdoorReport(Canvas &canvas, const AuxReportJob &job, const OutdoorReport &r,
+                                    const NumberFormat &fmt) {
     if (std::string why = OutdoorReportRefusal(r, fmt); !why.empty())
         return AuxReportOutcome{false, 0, why};
     PageFrame f(canvas, job.settings);

@@ -53,8 +53,8 @@ void DrawBandChart(Canvas &c, const ChartArea &area, const BandChartData &d, con
                static_cast<int>(std::lround(y - line / 2)), t);
     };
     auto endingAt = [&](double x, double y, const std::string &t) {
-        c.text(static_cast<int>(std::lround(x - width(t))), static_cast<int>(std::lround(y - line / 2)),
-               t);
+        c.text(static_cast<int>(std::lround(x - width(t))),
+               static_cast<int>(std::lround(y - line / 2)), t);
     };
     auto finish = [&] {
         c.setTextColour(Black);
@@ -137,7 +137,8 @@ void DrawBandChart(Canvas &c, const ChartArea &area, const BandChartData &d, con
     auto swatch = [&](const Colour &colour, const std::string &text) {
         c.fillRect(bx, ly2 + 2 * u, 12 * u, line - 4 * u, colour);
         c.setTextColour(PermittedColour);
-        c.text(static_cast<int>(std::lround(bx + 16 * u)), static_cast<int>(std::lround(ly2)), text);
+        c.text(static_cast<int>(std::lround(bx + 16 * u)), static_cast<int>(std::lround(ly2)),
+               text);
         bx += 16 * u + width(text) + 16 * u;
     };
     swatch(MissingColour, "Dämpning saknas");

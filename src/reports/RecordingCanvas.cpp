@@ -43,7 +43,8 @@ void RecordingCanvas::polyline(const std::vector<Point> &points, const Pen &pen)
 }
 
 void RecordingCanvas::strokeRect(double x, double y, double w, double h, const Pen &pen) {
-    shapes.push_back(DrawnShape{pages, DrawnShape::StrokeRect, {{x, y}, {x + w, y + h}}, pen.colour});
+    shapes.push_back(
+        DrawnShape{pages, DrawnShape::StrokeRect, {{x, y}, {x + w, y + h}}, pen.colour});
 }
 
 void RecordingCanvas::fillRect(double x, double y, double w, double h, const Colour &colour) {
@@ -51,8 +52,11 @@ void RecordingCanvas::fillRect(double x, double y, double w, double h, const Col
 }
 
 void RecordingCanvas::dot(Point centre, double radius, const Colour &colour) {
-    shapes.push_back(DrawnShape{
-        pages, DrawnShape::Dot, {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}}, colour});
+    shapes.push_back(
+        DrawnShape{pages,
+                   DrawnShape::Dot,
+                   {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}},
+                   colour});
 }
 
 const DrawnText *RecordingCanvas::find(std::string_view text) const {

@@ -190,8 +190,8 @@ void ResultSection(PageFrame &f, const RoomReportPage &page) {
 void ChartSection(PageFrame &f, const RoomReportPage &page) {
     if (page.error || !page.chart.available)
         return;
-    const int height =
-        static_cast<int>(RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * BandChartHeightMm));
+    const int height = static_cast<int>(
+        RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * BandChartHeightMm));
     const int lines = 2 + (height + f.lineStep() - 1) / f.lineStep();
     if (f.reached(lines + 3)) {
         f.newPage();
@@ -201,8 +201,10 @@ void ChartSection(PageFrame &f, const RoomReportPage &page) {
     f.down(2);
     const int left = f.x(1);
     const Font font{f.reportFont().family, std::max(7, f.reportFont().pointSize - 1), false};
-    DrawBandChart(f.canvas(), ChartArea{double(left), double(f.y()), double(f.pageWidth() - 2 * left), double(height)},
-                  page.chart, font);
+    DrawBandChart(
+        f.canvas(),
+        ChartArea{double(left), double(f.y()), double(f.pageWidth() - 2 * left), double(height)},
+        page.chart, font);
     f.down(lines - 2);
 }
 
@@ -212,9 +214,14 @@ struct OverviewColumn {
     double mm;
     bool right;
 };
-constexpr std::array<OverviewColumn, OverviewColumnCount> OverviewColumns = {{
-    {14, true}, {24, false}, {84, true}, {102, false},
-    {116, true}, {126, true}, {142, true}, {166, false}}};
+constexpr std::array<OverviewColumn, OverviewColumnCount> OverviewColumns = {{{14, true},
+                                                                              {24, false},
+                                                                              {84, true},
+                                                                              {102, false},
+                                                                              {116, true},
+                                                                              {126, true},
+                                                                              {142, true},
+                                                                              {166, false}}};
 
 // A title of more than one word on two lines, the room's on one.
 std::pair<std::string, std::string> OverviewHeading(int column) {
@@ -234,19 +241,35 @@ void PrintOverview(PageFrame &f, const std::string &projectPath, const OverviewP
         ReportHeader{"Anläggning: ", g.Anl1, g.Anl2, g.Signatur, g.Datum, g.RevDatum, projectPath});
     f.down(2);
     f.printBold(1, OverviewTitle);
-    const auto met = std::count_if(o.rows.begin(), o.rows.end(),
-                                   [](const RoomOverviewRow &r) { return r.verdict == Verdict::Uppfyllt; });
+    const auto met = std::count_if(o.rows.begin(), o.rows.end(), [](const RoomOverviewRow &r) {
+        return r.verdict == Verdict::Uppfyllt;
+    });
     f.down();
-    f.print(1, "Antal rum: " + std::to_string(o.rows.size()) + ", varav uppfyllda: " +
-                   std::to_string(met));
+    f.print(1, "Antal rum: " + std::to_string(o.rows.size()) +
+                   ", varav uppfyllda: " + std::to_string(met));
     Canvas &c = f.canvas();
-    std::array<int, OverviewColumnCount> x{}, rightEdge{};
+    // Each column at its place, or further right when the one before it is wider than its
+    // space (a large text height); all but the room's then move left as far as they run
+    // past the page's right margin.
+    std::array<int, OverviewColumnCount> x{}, width{}, rightEdge{};
+    const int gap = c.textWidth("   ");
     for (int col = 0; col < OverviewColumnCount; ++col) {
         const auto [first, second] = OverviewHeading(col);
+        width[col] = std::max(c.textWidth(first), c.textWidth(second));
+        if (col != ColRumsNrNamn)
+            for (const RoomOverviewRow &row : o.rows)
+                width[col] = std::max(width[col], c.textWidth(OverviewCellText(row, col)));
         x[col] = static_cast<int>(
             RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * OverviewColumns[col].mm));
-        rightEdge[col] = x[col] + std::max(c.textWidth(first), c.textWidth(second));
+        if (col > ColRumsNrNamn + 1)
+            x[col] = std::max(x[col], x[col - 1] + width[col - 1] + gap);
     }
+    const int overflow = x.back() + width.back() - (f.pageWidth() - f.x(1));
+    if (overflow > 0)
+        for (int col = ColRumsNrNamn + 1; col < OverviewColumnCount; ++col)
+            x[col] -= overflow;
+    for (int col = 0; col < OverviewColumnCount; ++col)
+        rightEdge[col] = x[col] + width[col];
     auto heading = [&] {
         for (int line = 0; line < 2; ++line) {
             for (int col = 0; col < OverviewColumnCount; ++col) {

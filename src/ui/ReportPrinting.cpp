@@ -63,10 +63,9 @@ reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
                                                           const reports::AuxReportJob &job,
                                                           const reports::AbsorptionReport &report,
                                                           const NumberFormat &fmt) {
-    return PrintAuxReport(parent, reports::AbsorptionReportRefusal(report, fmt),
-                          [&](reports::Canvas &c) {
-                              return reports::PrintAbsorptionReport(c, job, report, fmt);
-                          });
+    return PrintAuxReport(
+        parent, reports::AbsorptionReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
 }
 
 reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
@@ -82,10 +81,9 @@ reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
                                                        const reports::AuxReportJob &job,
                                                        const reports::OutdoorReport &report,
                                                        const NumberFormat &fmt) {
-    return PrintAuxReport(parent, reports::OutdoorReportRefusal(report, fmt),
-                          [&](reports::Canvas &c) {
-                              return reports::PrintOutdoorReport(c, job, report, fmt);
-                          });
+    return PrintAuxReport(
+        parent, reports::OutdoorReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
 }
 
 } // namespace aurelix::ui

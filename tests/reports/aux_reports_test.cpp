@@ -255,8 +255,8 @@ TEST(OutdoorReport, HeadingBlankLineRowsAndWeightedResult) {
     EXPECT_EQ(Find(canvas, "80", 7).x, c.under(12, "8000", "80"));
     EXPECT_THROW(Find(canvas, "50"), std::runtime_error);
     EXPECT_THROW(Find(canvas, AvstResultName), std::runtime_error);
-    const std::string line = "Resultat : " + avst.dBAEdit + " dB(A), " + avst.dBBEdit +
-                             " dB(B), " + avst.dBCEdit + " dB(C)";
+    const std::string line = "Resultat : " + avst.dBAEdit + " dB(A), " + avst.dBBEdit + " dB(B), " +
+                             avst.dBCEdit + " dB(C)";
     EXPECT_EQ(Find(canvas, line).y, 15 * L);
     EXPECT_EQ(Find(canvas, line).x, c.x(1));
 }

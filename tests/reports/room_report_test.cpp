@@ -238,8 +238,7 @@ TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
                 for (const auto &b : canvas.drawn)
                     if (a.page == b.page && a.y == b.y && a.x < b.x) {
                         canvas.setFont(a.font);
-                        EXPECT_LT(a.x + canvas.textWidth(a.text), b.x)
-                            << a.text << " | " << b.text;
+                        EXPECT_LT(a.x + canvas.textWidth(a.text), b.x) << a.text << " | " << b.text;
                     }
             // A long label pushes its value to the right rather than under it.
             const DrawnText &label = Find(canvas, "Max ljudtrycksnivå:");
@@ -397,8 +396,7 @@ TEST(RoomReport, BandChartFollowsTheResultsWhenItFitsAndMovesToANewPageWhenNot) 
         } else {
             moved = true;
             EXPECT_EQ(chartPage, resultPage + 1);
-            EXPECT_EQ(canvas.onPage(chartPage).front().text,
-                      "sida 4:" + std::to_string(chartPage));
+            EXPECT_EQ(canvas.onPage(chartPage).front().text, "sida 4:" + std::to_string(chartPage));
             EXPECT_GE(top, 3 * l);
             EXPECT_EQ(canvas.pages, chartPage);
         }
