@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace aurelix;
@@ -259,6 +260,69 @@ TEST(OutdoorReport, HeadingBlankLineRowsAndWeightedResult) {
                              avst.dBCEdit + " dB(C)";
     EXPECT_EQ(Find(canvas, line).y, 15 * L);
     EXPECT_EQ(Find(canvas, line).x, c.x(1));
+}
+
+// ---- Page breaks of the wall and outdoor reports ----
+
+// A long wall or source list: the page test before each row's move, "Sida 2" at L, the
+// heading again 2L lower, the first row of page 2 below it (the outdoor report keeps its
+// blank line), and the result line after the last row.
+TEST(AuxReports, LongWallAndSourceListsContinueOnSida2UnderTheirHeading) {
+    constexpr int Rows = 70;
+    TextGrid wall = NewRwGrid(Rows + 2);
+    Set(wall, 1, {"Vägg", "45", "100"});
+    for (int r = 2; r <= Rows; ++r)
+        Set(wall, r, {"E" + std::to_string(r), "40", "1"});
+    ASSERT_TRUE(WallGrid(wall, Comma).RwCalcButtonClick());
+    TextGrid sources = NewAvstGrid(Rows + 3);
+    for (int r = 2; r <= Rows; ++r)
+        Set(sources, r,
+            {"E" + std::to_string(r), "10", "2", "", "50", "50", "50", "50", "50", "50", "50",
+             "50"});
+    OutdoorGrid avst(sources, Comma);
+    ASSERT_TRUE(avst.AvstCalcButtonClick());
+
+    struct Case {
+        const char *heading;
+        int firstRowLine; // of page 2, in L
+        const char *resultStart;
+        std::function<AuxReportOutcome(RecordingCanvas &)> print;
+    };
+    const Case cases[] = {
+        {"Ytnamn", 5, "Resultat Rw: ",
+         [&](RecordingCanvas &c) {
+             return PrintWallReport(c, Job(), WallReport{wall, "", {}}, Comma);
+         }},
+        {"Källa", 6, "Resultat : ",
+         [&](RecordingCanvas &c) {
+             return PrintOutdoorReport(
+                 c, Job(), OutdoorReport{sources, {avst.dBAEdit, avst.dBBEdit, avst.dBCEdit}},
+                 Comma);
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.heading);
+        RecordingCanvas canvas;
+        const AuxReportOutcome outcome = k.print(canvas);
+        ASSERT_TRUE(outcome.printed) << outcome.refusal;
+        EXPECT_EQ(outcome.pages, 2);
+        const int H = canvas.geometry().heightPx;
+        EXPECT_EQ(Find(canvas, "Sida 2").y, L);
+        EXPECT_EQ(Find(canvas, "Sida 2").page, 2);
+        EXPECT_EQ(Find(canvas, k.heading, 1).page, 2);
+        EXPECT_EQ(Find(canvas, k.heading, 1).y, 3 * L);
+        int last = 0;
+        for (int r = 2; r <= Rows; ++r)
+            if (Find(canvas, "E" + std::to_string(r)).page == 1)
+                last = r;
+        EXPECT_GE(Find(canvas, "E" + std::to_string(last)).y, H - 3 * L);
+        EXPECT_EQ(Find(canvas, "E" + std::to_string(last + 1)).y, k.firstRowLine * L);
+        const DrawnText *result = canvas.findStarting(k.resultStart);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->y, Find(canvas, "E" + std::to_string(Rows)).y + 2 * L);
+        for (const auto &d : canvas.drawn)
+            EXPECT_LT(d.y, H - 2 * L) << d.text;
+    }
 }
 
 // ---- No result, no report ----
