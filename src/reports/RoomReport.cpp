@@ -194,9 +194,10 @@ void ChartSection(PageFrame &f, const RoomReportPage &page) {
         RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * BandChartHeightMm));
     const int lines = 2 + (height + f.lineStep() - 1) / f.lineStep();
     if (f.reached(lines + 3)) {
-        f.newPage();
-        if (f.reached(lines + 3))
+        // Not even an empty page holds it: no chart, and no page left blank for it.
+        if (f.lineStep() >= f.pageHeight() - (lines + 3) * f.lineStep())
             return;
+        f.newPage();
     }
     f.down(2);
     const int left = f.x(1);

@@ -420,6 +420,16 @@ TEST(RoomReport, NoChartWithoutAResultOrWhenTurnedOff) {
     PrintRoomReport(off, job, {1}, [&](int) { return page; });
     EXPECT_TRUE(off.shapes.empty());
     EXPECT_EQ(off.pages, 2);
+
+    // A page lower than the chart even when empty: the chart is left out, not split or
+    // moved from page to page.
+    job.bandChart = true;
+    RecordingCanvas low(PageGeometry{4960, 2400, 210, 2400 * 25.4 / 600, 600});
+    const RoomReportOutcome outcome = PrintRoomReport(low, job, {1}, [&](int) { return page; });
+    EXPECT_TRUE(low.shapes.empty());
+    EXPECT_EQ(outcome.pages, low.pages);
+    EXPECT_GT(low.onPage(low.pages).size(), 1u) << "a last page with nothing but its label";
+    EXPECT_TRUE(low.find("RESULTAT"));
 }
 
 RoomOverviewRow OverviewRow(int number, Verdict verdict, const char *text) {
