@@ -43,8 +43,10 @@ void Usage(std::ostream &err) {
            "  check PROJEKT.adi\n"
            "  export PROJEKT.adi\n"
            "  import PROJEKT.json UT.adi\n"
-           "  report PROJEKT.adi [--room N | --all] -o UT.pdf [--text-height 8..12]\n"
+           "  report PROJEKT.adi [--room N | --all] [--overview] -o UT.pdf [--text-height 8..12]\n"
            "         [--line-spacing 10..20]\n"
+           "  report [PROJEKT.adi [--room N]] (--wall FIL.tsv | --outdoor FIL.tsv |\n"
+           "         --absorption FIL.tsv [--data NAMN]) [--room-name TEXT] -o UT.pdf ...\n"
            "  catalogue dump FIL\n"
            "  catalogue build SLAG FIL.csv UT\n"
            "  ducts [--length L] [--unlined] [--program-folder MAPP]\n"
@@ -92,9 +94,9 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     if (const AuxCommand aux = FindAuxCommand(args[0]))
         return aux(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
     const std::map<std::string, Command> commands = {
-        {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
-        {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
-        {"ducts", RunDucts},   {"bends", RunBends},   {"report", ReportCommand},
+        {"rooms", RunRooms},      {"calc", RunCalc},     {"check", RunCheck},
+        {"export", RunExport},    {"import", RunImport}, {"catalogue", RunCatalogue},
+        {"ducts", RunDucts},      {"bends", RunBends},   {"report", ReportCommand},
         {"overview", RunOverview}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {

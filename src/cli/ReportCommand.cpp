@@ -1,21 +1,28 @@
-// report: the room report of a project as a PDF file, drawn by the same code as the
-// window's "&Print". Needs no display: Qt runs on its offscreen platform. Built into the
-// program aurelix-report, which aurelix-cli report starts.
+// report: the room report of a project, or the report of a wall, outdoor or absorption file,
+// as a PDF file, drawn by the same code as the window's "&Print". Needs no display: Qt runs
+// on its offscreen platform. Built into the program aurelix-report, which aurelix-cli report
+// starts.
 
+#include "cli/AuxCommands.h"
 #include "cli/Cli.h"
 #include "cli/ProjectReader.h"
 
 #include "core/RoomLoad.h"
 #include "core/RoomSummary.h"
 #include "data/ProjectFile.h"
+#include "project/ProjectOverview.h"
+#include "reports/AuxReports.h"
 #include "reports/RoomReport.h"
 #include "ui/ReportPdf.h"
 
+#include <QDate>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace aurelix::cli {
 
@@ -24,8 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char *const ReportUsage =
-    "Användning: aurelix-cli report PROJEKT.adi [--room N | --all] -o UT.pdf "
-    "[--text-height 8..12] [--line-spacing 10..20]";
+    "Användning: aurelix-cli report PROJEKT.adi [--room N | --all] [--overview] -o UT.pdf "
+    "[--text-height 8..12] [--line-spacing 10..20]\n"
+    "  eller:    aurelix-cli report [PROJEKT.adi [--room N]] (--wall FIL.tsv | --outdoor FIL.tsv"
+    " | --absorption FIL.tsv [--data NAMN]) [--room-name TEXT] -o UT.pdf ...";
 
 // Fonts and the PDF writer need a GUI application; the PDF needs no screen, so it runs on
 // the offscreen platform unless the user chose another. Made once and kept to the end.
@@ -48,10 +57,16 @@ void EnsureGuiApplication() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+enum class AuxKind { None, Wall, Outdoor, Absorption };
+
 struct Options {
     std::string project, output;
     std::optional<int> room;
     reports::PrintSettings settings;
+    bool overview = false;
+    AuxKind aux = AuxKind::None;
+    std::string auxFile;
+    std::optional<std::string> dataName, roomName;
 };
 
 // A whole number within [lo, hi] after `option`, or nothing.
@@ -71,9 +86,33 @@ std::optional<Options> Parse(const std::vector<std::string> &args, Context &ctx)
         UsageError(ctx, why + "\n" + ReportUsage);
         return std::nullopt;
     };
+    const std::pair<const char *, AuxKind> auxOptions[] = {{"--wall", AuxKind::Wall},
+                                                           {"--outdoor", AuxKind::Outdoor},
+                                                           {"--absorption", AuxKind::Absorption}};
+    auto value = [&](size_t &i, std::string &into) {
+        if (i + 1 >= args.size())
+            return false;
+        into = args[++i];
+        return true;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
-        if (a == "--all") {
+        const auto aux = std::find_if(std::begin(auxOptions), std::end(auxOptions),
+                                      [&](const auto &o) { return a == o.first; });
+        if (aux != std::end(auxOptions)) {
+            if (o.aux != AuxKind::None)
+                return refuse("Bara en av --wall, --outdoor och --absorption åt gången");
+            o.aux = aux->second;
+            if (!value(i, o.auxFile))
+                return refuse(a + " kräver en fil");
+        } else if (a == "--data" || a == "--room-name") {
+            std::string v;
+            if (!value(i, v))
+                return refuse(a + " kräver ett värde");
+            (a == "--data" ? o.dataName : o.roomName) = v;
+        } else if (a == "--overview") {
+            o.overview = true;
+        } else if (a == "--all") {
             all = true;
         } else if (a == "--room") {
             const auto n = Bounded(args, i, 1, 1 << 30);
@@ -100,8 +139,21 @@ std::optional<Options> Parse(const std::vector<std::string> &args, Context &ctx)
             return refuse("Okänt argument: " + a);
         }
     }
-    if (o.project.empty() || o.output.empty() || (all && o.room))
+    if (o.output.empty() || (all && o.room))
         return refuse("");
+    if (o.aux == AuxKind::None) {
+        if (o.project.empty())
+            return refuse("");
+        if (o.dataName || o.roomName)
+            return refuse("--data och --room-name hör till --wall, --outdoor och --absorption");
+    } else {
+        if (all || o.overview)
+            return refuse("--all och --overview hör till rumsrapporten");
+        if (o.dataName && o.aux != AuxKind::Absorption)
+            return refuse("--data hör till --absorption");
+        if (o.roomName && o.aux == AuxKind::Outdoor)
+            return refuse("--room-name hör till --wall och --absorption");
+    }
     return o;
 }
 
@@ -112,12 +164,99 @@ std::string Joined(const std::vector<std::string> &names) {
     return s;
 }
 
+// The PDF from a drawing; false with the message on ctx.err when it cannot be written.
+bool WritePdf(const Options &o, const ui::ReportDrawing &draw, Context &ctx) {
+    EnsureGuiApplication();
+    QString error;
+    if (ui::WriteReportPdf(QString::fromStdString(o.output), draw, &error))
+        return true;
+    ctx.err << error.toStdString() << "\n";
+    return false;
+}
+
+// A wall, outdoor or absorption file calculated as its command does and printed; the
+// project, when given, fills the header as the window's open project does.
+int RunAuxReport(const Options &o, Context &ctx) {
+    reports::AuxReportJob job;
+    job.settings = o.settings;
+    job.roomNumber = o.room.value_or(1);
+    job.title = fs::path(o.auxFile).stem().string();
+    if (!o.project.empty()) {
+        auto project = Open(o.project, ctx);
+        if (!project)
+            return ExitUsage;
+        if (o.room && static_cast<size_t>(*o.room) > project->roomCount())
+            return UsageError(ctx, "Rum " + std::to_string(*o.room) +
+                                       " finns inte; projektet har " +
+                                       std::to_string(project->roomCount()) + " rum.");
+        const TGeneralData general = LoadGeneralFields(project->general(), ctx.fmt);
+        const fs::path file = fs::absolute(o.project).lexically_normal();
+        job.title = file.stem().string();
+        job.projectPath = fs::path(file).replace_extension().string();
+        job.anl1 = general.Anl1;
+        job.anl2 = general.Anl2;
+        job.signatur = general.Signatur;
+    }
+    const std::string roomName = o.roomName.value_or("");
+    TextGrid grid;
+    std::function<reports::AuxReportOutcome(reports::Canvas &)> print;
+    std::string refusal;
+    AbsorptionTotals totals;
+    std::array<std::string, 3> weighted;
+    int rc = ExitOk;
+    switch (o.aux) {
+    case AuxKind::Wall: {
+        rc = CalculateWallFile(o.auxFile, ctx, grid);
+        const reports::WallReport report{grid, roomName, reports::RowsWithDeviations(grid)};
+        refusal = reports::WallReportRefusal(report, ctx.fmt);
+        print = [&, report](reports::Canvas &c) {
+            return reports::PrintWallReport(c, job, report, ctx.fmt);
+        };
+        break;
+    }
+    case AuxKind::Outdoor: {
+        rc = CalculateOutdoorFile(o.auxFile, ctx, grid, weighted);
+        const reports::OutdoorReport report{grid, weighted};
+        refusal = reports::OutdoorReportRefusal(report, ctx.fmt);
+        print = [&, report](reports::Canvas &c) {
+            return reports::PrintOutdoorReport(c, job, report, ctx.fmt);
+        };
+        break;
+    }
+    case AuxKind::Absorption: {
+        rc = CalculateAbsorptionFile(o.auxFile, o.dataName.value_or(DefaultAbsorptionData),
+                                     ctx.programFolder, ctx, grid, totals);
+        const reports::AbsorptionReport report{grid, roomName, totals.m2Sabine, totals.bandTotals};
+        refusal = reports::AbsorptionReportRefusal(report, ctx.fmt);
+        print = [&, report](reports::Canvas &c) {
+            return reports::PrintAbsorptionReport(c, job, report, ctx.fmt);
+        };
+        break;
+    }
+    case AuxKind::None:
+        return ExitUsage;
+    }
+    if (rc == ExitUsage)
+        return rc;
+    if (!refusal.empty()) {
+        ctx.err << refusal << "\n";
+        return ExitIncomplete;
+    }
+    job.today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return WritePdf(
+               o, [&](reports::Canvas &c) { return print(c).printed; }, ctx)
+               ? ExitOk
+               : ExitUsage;
+}
+
 } // namespace
 
 int RunReportHere(const std::vector<std::string> &args, Context &ctx) {
     const auto options = Parse(args, ctx);
     if (!options)
         return ExitUsage;
+    if (options->aux != AuxKind::None)
+        return RunAuxReport(*options, ctx);
     auto project = Open(options->project, ctx);
     if (!project)
         return ExitUsage;
@@ -153,10 +292,16 @@ int RunReportHere(const std::vector<std::string> &args, Context &ctx) {
         return UsageError(ctx, e.what());
     }
 
-    EnsureGuiApplication();
     const fs::path file = fs::absolute(options->project).lexically_normal();
-    const reports::RoomReportJob job{
-        file.stem().string(), fs::path(file).replace_extension().string(), options->settings};
+    reports::RoomReportJob job{file.stem().string(), fs::path(file).replace_extension().string(),
+                               options->settings};
+    if (options->overview) {
+        try {
+            job.overview = reports::OverviewPages{general, OverviewOfProject(file, ctx.fmt)};
+        } catch (const FileError &e) {
+            return UsageError(ctx, e.what());
+        }
+    }
     CalcState state; // kept from room to room, as the window keeps it
     reports::RoomReportOutcome outcome;
     std::string readError;
@@ -166,8 +311,9 @@ int RunReportHere(const std::vector<std::string> &args, Context &ctx) {
         const RoomSummaryResult summary = SummarizeRoom(general, room, ctx.fmt, state);
         for (const auto &m : summary.messages)
             ctx.err << "Rum " << n << ": " << m << "\n";
-        return reports::RoomReportPageFrom(n, general, room, summary);
+        return reports::RoomReportPageFrom(n, general, room, summary, ctx.fmt);
     };
+    EnsureGuiApplication();
     QString error;
     const bool written = ui::WriteReportPdf(
         QString::fromStdString(options->output),

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace aurelix::reports {
 
@@ -23,6 +24,26 @@ struct Font {
     bool bold = false;
 
     bool operator==(const Font &) const = default;
+};
+
+// Colours of charts and marked texts; a below 255 lets what is under it show through.
+struct Colour {
+    int r = 0, g = 0, b = 0, a = 255;
+
+    bool operator==(const Colour &) const = default;
+};
+constexpr Colour Black{0, 0, 0};
+constexpr Colour Red{255, 0, 0};
+constexpr Colour DarkGreen{0, 128, 0};
+
+struct Pen {
+    Colour colour;
+    double width = 1; // device pixels
+    bool dashed = false;
+};
+
+struct Point {
+    double x = 0, y = 0;
 };
 
 class Canvas {
@@ -45,6 +66,15 @@ class Canvas {
     // The text with its top-left corner at (x, y), device pixels from the printable area's
     // top-left corner.
     virtual void text(int x, int y, std::string_view text) = 0;
+    // The colour of the texts that follow; black at the start of a job.
+    virtual void setTextColour(const Colour &colour) = 0;
+
+    // Drawing for charts, in device pixels; fractions are kept where the device can.
+    virtual void line(Point from, Point to, const Pen &pen) = 0;
+    virtual void polyline(const std::vector<Point> &points, const Pen &pen) = 0;
+    virtual void strokeRect(double x, double y, double w, double h, const Pen &pen) = 0;
+    virtual void fillRect(double x, double y, double w, double h, const Colour &colour) = 0;
+    virtual void dot(Point centre, double radius, const Colour &colour) = 0;
 };
 
 } // namespace aurelix::reports

@@ -70,6 +70,8 @@ void PageFrame::startReport(const PageLabelStyle &style) {
 }
 
 std::string PageFrame::pageLabel() const {
+    if (!label_.title.empty())
+        return label_.title + " " + std::to_string(page_);
     if (page_ == 1 || label_.roomOnEveryPage)
         return "sida " + std::to_string(label_.roomNumber) + ":" + std::to_string(page_);
     return "Sida " + std::to_string(page_);

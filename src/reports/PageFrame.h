@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace aurelix::reports {
 
@@ -43,9 +44,16 @@ struct ReportHeader {
 
 // Which text a page label carries: "sida " + room + ":" + page on every page of the room
 // report and on the first page of the others; "Sida " + page on their later pages.
+// A page of its own in the room report (the overview of all rooms) carries its title and the
+// page number instead: "Översikt 1".
 struct PageLabelStyle {
+    PageLabelStyle() = default;
+    PageLabelStyle(int room, bool everyPage, std::string pageTitle = {})
+        : roomNumber(room), roomOnEveryPage(everyPage), title(std::move(pageTitle)) {}
+
     int roomNumber = 1;
     bool roomOnEveryPage = true;
+    std::string title;
 };
 
 class PageFrame {

@@ -18,6 +18,7 @@ bool RecordingCanvas::beginJob(const std::string &jobTitle) {
     ++jobsBegun;
     title = jobTitle;
     pages = 1;
+    colour_ = Black;
     return true;
 }
 
@@ -30,7 +31,32 @@ int RecordingCanvas::textWidth(std::string_view text) const {
 }
 
 void RecordingCanvas::text(int x, int y, std::string_view text) {
-    drawn.push_back(DrawnText{pages, x, y, std::string(text), font_});
+    drawn.push_back(DrawnText{pages, x, y, std::string(text), font_, colour_});
+}
+
+void RecordingCanvas::line(Point from, Point to, const Pen &pen) {
+    shapes.push_back(DrawnShape{pages, DrawnShape::Line, {from, to}, pen.colour});
+}
+
+void RecordingCanvas::polyline(const std::vector<Point> &points, const Pen &pen) {
+    shapes.push_back(DrawnShape{pages, DrawnShape::Polyline, points, pen.colour});
+}
+
+void RecordingCanvas::strokeRect(double x, double y, double w, double h, const Pen &pen) {
+    shapes.push_back(
+        DrawnShape{pages, DrawnShape::StrokeRect, {{x, y}, {x + w, y + h}}, pen.colour});
+}
+
+void RecordingCanvas::fillRect(double x, double y, double w, double h, const Colour &colour) {
+    shapes.push_back(DrawnShape{pages, DrawnShape::FillRect, {{x, y}, {x + w, y + h}}, colour});
+}
+
+void RecordingCanvas::dot(Point centre, double radius, const Colour &colour) {
+    shapes.push_back(
+        DrawnShape{pages,
+                   DrawnShape::Dot,
+                   {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}},
+                   colour});
 }
 
 const DrawnText *RecordingCanvas::find(std::string_view text) const {

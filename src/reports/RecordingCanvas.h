@@ -14,6 +14,16 @@ struct DrawnText {
     int x = 0, y = 0;
     std::string text;
     Font font;
+    Colour colour;
+};
+
+// A line, polyline, rectangle or dot of a chart.
+struct DrawnShape {
+    enum Kind { Line, Polyline, StrokeRect, FillRect, Dot };
+    int page = 0;
+    Kind kind = Line;
+    std::vector<Point> points; // the ends, the corners (rectangles: top-left, bottom-right)
+    Colour colour;
 };
 
 class RecordingCanvas : public Canvas {
@@ -32,6 +42,12 @@ class RecordingCanvas : public Canvas {
     int textWidth(std::string_view text) const override;
     int textHeight() const override { return font_.pointSize * geometry_.dpi / 72; }
     void text(int x, int y, std::string_view text) override;
+    void setTextColour(const Colour &colour) override { colour_ = colour; }
+    void line(Point from, Point to, const Pen &pen) override;
+    void polyline(const std::vector<Point> &points, const Pen &pen) override;
+    void strokeRect(double x, double y, double w, double h, const Pen &pen) override;
+    void fillRect(double x, double y, double w, double h, const Colour &colour) override;
+    void dot(Point centre, double radius, const Colour &colour) override;
 
     // The first drawn text equal to `text` (nullptr when none), or beginning with it.
     const DrawnText *find(std::string_view text) const;
@@ -43,10 +59,12 @@ class RecordingCanvas : public Canvas {
     int jobsBegun = 0, jobsEnded = 0;
     int pages = 0; // pages of the job so far
     std::vector<DrawnText> drawn;
+    std::vector<DrawnShape> shapes;
 
   private:
     PageGeometry geometry_;
     Font font_;
+    Colour colour_;
 };
 
 } // namespace aurelix::reports

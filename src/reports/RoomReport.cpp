@@ -4,6 +4,9 @@
 #include "core/FanSound.h"
 #include "core/RoomAcoustics.h"
 #include "core/RoomCalc.h"
+#include "reports/BandChartDrawing.h"
+
+#include <cmath>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +15,8 @@
 namespace aurelix::reports {
 
 const char *const FelaktigaDataMessage = "Felaktiga data.\njustera röda fält\ningen utskrift sker";
+const char *const OverviewTitle = "ÖVERSIKT ALLA RUM";
+const char *const OverviewPageTitle = "Översikt";
 
 namespace {
 
@@ -179,12 +184,147 @@ void ResultSection(PageFrame &f, const RoomReportPage &page) {
     }
 }
 
+// The chart below the result table when it fits on the rest of the page; otherwise on a new
+// page of the room, like a section that must stay together. A page too small for it even
+// when empty, and a room without a result, print no chart.
+void ChartSection(PageFrame &f, const RoomReportPage &page) {
+    if (page.error || !page.chart.available)
+        return;
+    const int height = static_cast<int>(
+        RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * BandChartHeightMm));
+    const int lines = 2 + (height + f.lineStep() - 1) / f.lineStep();
+    if (f.reached(lines + 3)) {
+        // Not even an empty page holds it: no chart, and no page left blank for it.
+        if (f.lineStep() >= f.pageHeight() - (lines + 3) * f.lineStep())
+            return;
+        f.newPage();
+    }
+    f.down(2);
+    const int left = f.x(1);
+    const Font font{f.reportFont().family, std::max(7, f.reportFont().pointSize - 1), false};
+    DrawBandChart(
+        f.canvas(),
+        ChartArea{double(left), double(f.y()), double(f.pageWidth() - 2 * left), double(height)},
+        page.chart, font);
+    f.down(lines - 2);
+}
+
+// The overview table's columns: where each starts (mm), whether its values are right-aligned
+// under the heading, and its heading over two lines.
+struct OverviewColumn {
+    double mm;
+    bool right;
+};
+constexpr std::array<OverviewColumn, OverviewColumnCount> OverviewColumns = {{{14, true},
+                                                                              {24, false},
+                                                                              {84, true},
+                                                                              {102, false},
+                                                                              {116, true},
+                                                                              {126, true},
+                                                                              {142, true},
+                                                                              {166, false}}};
+
+// A title of more than one word on two lines, the room's on one.
+std::pair<std::string, std::string> OverviewHeading(int column) {
+    const std::string title = OverviewColumnTitles[static_cast<size_t>(column)];
+    const size_t space = title.find(' ');
+    if (column == ColRumsNrNamn || space == std::string::npos)
+        return {title, ""};
+    return {title.substr(0, space), title.substr(space + 1)};
+}
+
 } // namespace
 
+void PrintOverview(PageFrame &f, const std::string &projectPath, const OverviewPages &o) {
+    f.startReport(PageLabelStyle{0, true, OverviewPageTitle});
+    const TGeneralData &g = o.general;
+    f.printHeader(
+        ReportHeader{"Anläggning: ", g.Anl1, g.Anl2, g.Signatur, g.Datum, g.RevDatum, projectPath});
+    f.down(2);
+    f.printBold(1, OverviewTitle);
+    const auto met = std::count_if(o.rows.begin(), o.rows.end(), [](const RoomOverviewRow &r) {
+        return r.verdict == Verdict::Uppfyllt;
+    });
+    f.down();
+    f.print(1, "Antal rum: " + std::to_string(o.rows.size()) +
+                   ", varav uppfyllda: " + std::to_string(met));
+    Canvas &c = f.canvas();
+    // Each column at its place, or further right when the one before it is wider than its
+    // space (a large text height); all but the room's then move left as far as they run
+    // past the page's right margin.
+    std::array<int, OverviewColumnCount> x{}, width{}, rightEdge{};
+    const int gap = c.textWidth("   ");
+    for (int col = 0; col < OverviewColumnCount; ++col) {
+        const auto [first, second] = OverviewHeading(col);
+        width[col] = std::max(c.textWidth(first), c.textWidth(second));
+        if (col != ColRumsNrNamn)
+            for (const RoomOverviewRow &row : o.rows)
+                width[col] = std::max(width[col], c.textWidth(OverviewCellText(row, col)));
+        x[col] = static_cast<int>(
+            RoundHalfEven(static_cast<long double>(f.pixelsPerMm()) * OverviewColumns[col].mm));
+        if (col > ColRumsNrNamn + 1)
+            x[col] = std::max(x[col], x[col - 1] + width[col - 1] + gap);
+    }
+    const int overflow = x.back() + width.back() - (f.pageWidth() - f.x(1));
+    if (overflow > 0)
+        for (int col = ColRumsNrNamn + 1; col < OverviewColumnCount; ++col)
+            x[col] -= overflow;
+    for (int col = 0; col < OverviewColumnCount; ++col)
+        rightEdge[col] = x[col] + width[col];
+    auto heading = [&] {
+        for (int line = 0; line < 2; ++line) {
+            for (int col = 0; col < OverviewColumnCount; ++col) {
+                const auto h = OverviewHeading(col);
+                const std::string &text = line == 0 ? h.first : h.second;
+                if (!text.empty())
+                    c.text(OverviewColumns[col].right ? rightEdge[col] - c.textWidth(text) : x[col],
+                           f.y(), text);
+            }
+            f.down();
+        }
+    };
+    f.down(2);
+    heading();
+    for (const RoomOverviewRow &row : o.rows) {
+        if (f.reached(3)) {
+            f.newPage();
+            f.down(2);
+            heading();
+        }
+        for (int col = 0; col < OverviewColumnCount; ++col) {
+            std::string text = OverviewCellText(row, col);
+            if (text.empty())
+                continue;
+            const bool marked = col == ColResultat || col == ColErforderlig;
+            if (marked)
+                c.setTextColour(row.verdict == Verdict::Uppfyllt ? DarkGreen : Red);
+            if (col == ColRumsNrNamn) {
+                Font font = f.reportFont();
+                const auto fitted = f.fit(text, x[col + 1] - x[col] - c.textWidth("  "));
+                font.pointSize = fitted.pointSize;
+                c.setFont(font);
+                c.text(x[col], f.y(), fitted.text);
+                c.setFont(f.reportFont());
+            } else {
+                c.text(OverviewColumns[col].right ? rightEdge[col] - c.textWidth(text) : x[col],
+                       f.y(), text);
+            }
+            if (marked)
+                c.setTextColour(Black);
+        }
+        f.down();
+    }
+}
+
 RoomReportPage RoomReportPageFrom(int number, const TGeneralData &general, const TRoomData &room,
-                                  const RoomSummaryResult &summary) {
-    RoomReportPage page{
-        number, general, room, summary.dampningsGrid, summary.sammanResultatGrid, summary.error};
+                                  const RoomSummaryResult &summary, const NumberFormat &fmt) {
+    RoomReportPage page{number,
+                        general,
+                        room,
+                        summary.dampningsGrid,
+                        summary.sammanResultatGrid,
+                        summary.error,
+                        ChartDataOf(room, summary, fmt)};
     if (!summary.calculated && !page.error) {
         std::string missing = "Indata saknas:";
         for (const auto &name : summary.missingGeneral)
@@ -196,7 +336,8 @@ RoomReportPage RoomReportPageFrom(int number, const TGeneralData &general, const
     return page;
 }
 
-bool PrintRoom(PageFrame &f, const std::string &projectPath, const RoomReportPage &page) {
+bool PrintRoom(PageFrame &f, const std::string &projectPath, const RoomReportPage &page,
+               bool bandChart) {
     f.startReport(PageLabelStyle{page.number, true});
     const TGeneralData &g = page.general;
     f.printHeader(
@@ -208,6 +349,8 @@ bool PrintRoom(PageFrame &f, const std::string &projectPath, const RoomReportPag
     TerminalSection(f, page.room);
     ComponentSection(f, page.dampningsGrid);
     ResultSection(f, page);
+    if (bandChart)
+        ChartSection(f, page);
     return !page.error;
 }
 
@@ -218,11 +361,15 @@ RoomReportOutcome PrintRoomReport(Canvas &canvas, const RoomReportJob &job,
     if (!frame.beginJob(job.title))
         return outcome;
     outcome.printed = true;
+    if (job.overview) {
+        PrintOverview(frame, job.projectPath, *job.overview);
+        outcome.pages += frame.page();
+    }
     for (size_t i = 0; i < rooms.size(); ++i) {
-        if (i > 0)
+        if (i > 0 || job.overview)
             canvas.newPage();
         const RoomReportPage page = load(rooms[i]);
-        if (!PrintRoom(frame, job.projectPath, page))
+        if (!PrintRoom(frame, job.projectPath, page, job.bandChart))
             outcome.roomsWithoutResult.push_back(rooms[i]);
         outcome.pages += frame.page();
     }

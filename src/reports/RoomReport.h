@@ -5,6 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectData.h"
+#include "core/RoomOverview.h"
 #include "core/RoomSummary.h"
 #include "core/TextGrid.h"
 #include "reports/PageFrame.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aurelix::reports {
@@ -29,18 +31,36 @@ struct RoomReportPage {
     // Why the room has no result (the conversion error that ended its calculation). Its
     // page then prints the inputs and this text in place of a partial result table.
     std::optional<std::string> error;
+    BandChartData chart; // printed after the result table when available
 };
 
-// A room's page from its summary as core/RoomSummary makes it; a room whose checks failed
-// gets the missing items as its error.
+// A room's page from its summary as core/RoomSummary makes it, with its band chart; a room
+// whose checks failed gets the missing items as its error.
 RoomReportPage RoomReportPageFrom(int number, const TGeneralData &general, const TRoomData &room,
-                                  const RoomSummaryResult &summary);
+                                  const RoomSummaryResult &summary, const NumberFormat &fmt);
+
+// Every room of the project at a glance, on pages of its own before the rooms.
+struct OverviewPages {
+    TGeneralData general; // the header
+    std::vector<RoomOverviewRow> rows;
+};
+extern const char *const OverviewTitle;     // "ÖVERSIKT ALLA RUM"
+extern const char *const OverviewPageTitle; // the page label's "Översikt"
 
 struct RoomReportJob {
+    RoomReportJob() = default;
+    RoomReportJob(std::string jobTitle, std::string path, const PrintSettings &print)
+        : title(std::move(jobTitle)), projectPath(std::move(path)), settings(print) {}
+
     std::string title;       // the project file's name without folder and extension
     std::string projectPath; // ProjectPath as the window shows it (no extension)
     PrintSettings settings;
+    std::optional<OverviewPages> overview;
+    bool bandChart = true; // each room's chart after its result table
 };
+
+// The chart's size on the page: the width of the print columns, this high.
+constexpr double BandChartHeightMm = 80;
 
 struct RoomReportOutcome {
     bool printed = false; // false: the canvas refused the job
@@ -57,7 +77,11 @@ RoomReportOutcome PrintRoomReport(Canvas &canvas, const RoomReportJob &job,
                                   const std::vector<int> &rooms, const RoomLoader &load);
 
 // One room from its first page on, onto a started job. False when the room had no result.
-bool PrintRoom(PageFrame &frame, const std::string &projectPath, const RoomReportPage &page);
+bool PrintRoom(PageFrame &frame, const std::string &projectPath, const RoomReportPage &page,
+               bool bandChart = true);
+
+// The overview from its first page on, onto a started job.
+void PrintOverview(PageFrame &frame, const std::string &projectPath, const OverviewPages &pages);
 
 // What the window says after a job in which rooms had no result; empty when all had one.
 std::string RoomsWithoutResultMessage(const std::vector<int> &rooms);

@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <functional>
+
 namespace aurelix::ui {
 
 bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw) {
@@ -37,6 +39,51 @@ PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
     if (!printed)
         return std::nullopt;
     return outcome;
+}
+
+namespace {
+
+reports::AuxReportOutcome
+PrintAuxReport(QWidget *parent, const std::string &refusal,
+               const std::function<reports::AuxReportOutcome(reports::Canvas &)> &print) {
+    if (!refusal.empty())
+        return reports::AuxReportOutcome{false, 0, refusal};
+    reports::AuxReportOutcome outcome;
+    const bool printed = PrintReportWithDialog(parent, [&](reports::Canvas &canvas) {
+        outcome = print(canvas);
+        return outcome.printed;
+    });
+    outcome.printed = printed && outcome.printed;
+    return outcome;
+}
+
+} // namespace
+
+reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
+                                                          const reports::AuxReportJob &job,
+                                                          const reports::AbsorptionReport &report,
+                                                          const NumberFormat &fmt) {
+    return PrintAuxReport(
+        parent, reports::AbsorptionReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
+}
+
+reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
+                                                    const reports::AuxReportJob &job,
+                                                    const reports::WallReport &report,
+                                                    const NumberFormat &fmt) {
+    return PrintAuxReport(parent, reports::WallReportRefusal(report, fmt), [&](reports::Canvas &c) {
+        return reports::PrintWallReport(c, job, report, fmt);
+    });
+}
+
+reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
+                                                       const reports::AuxReportJob &job,
+                                                       const reports::OutdoorReport &report,
+                                                       const NumberFormat &fmt) {
+    return PrintAuxReport(
+        parent, reports::OutdoorReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
 }
 
 } // namespace aurelix::ui

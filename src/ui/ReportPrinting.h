@@ -2,6 +2,7 @@
 // "&Print" for any report: the print dialog (a printer, or "print to file" as PDF), then
 // the pages in a preview from which they are printed.
 
+#include "reports/AuxReports.h"
 #include "reports/RoomReport.h"
 #include "ui/ReportPdf.h"
 
@@ -22,5 +23,21 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw);
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load);
+
+// The three auxiliary reports after their calculation has run in the window. A calculation
+// without a result asks for no printer: the outcome's refusal says why, for the window to
+// show. Otherwise the dialogs as above; printed is false when the user cancelled.
+reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
+                                                          const reports::AuxReportJob &job,
+                                                          const reports::AbsorptionReport &report,
+                                                          const NumberFormat &fmt);
+reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
+                                                    const reports::AuxReportJob &job,
+                                                    const reports::WallReport &report,
+                                                    const NumberFormat &fmt);
+reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
+                                                       const reports::AuxReportJob &job,
+                                                       const reports::OutdoorReport &report,
+                                                       const NumberFormat &fmt);
 
 } // namespace aurelix::ui

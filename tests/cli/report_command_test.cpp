@@ -117,6 +117,12 @@ TEST_F(ReportCommand, UsageErrorsWriteNothing) {
         {"report", project(), "-o", pdf(), "--room", "4"},
         {"report", project(), "-o", pdf(), "--room", "1", "--all"},
         {"report", dir / "saknas.adi", "-o", pdf()},
+        {"report", project(), "-o", pdf(), "--wall", "a.tsv", "--outdoor", "b.tsv"},
+        {"report", project(), "-o", pdf(), "--wall", "a.tsv", "--overview"},
+        {"report", project(), "-o", pdf(), "--wall", "a.tsv", "--all"},
+        {"report", project(), "-o", pdf(), "--wall", "a.tsv", "--data", "Standard"},
+        {"report", project(), "-o", pdf(), "--room-name", "Kök"},
+        {"report", "-o", pdf(), "--wall", dir / "saknas.tsv"},
         {"report", project(), "-o", dir / "ingen-mapp/ut.pdf"},
     };
     for (const auto &args : cases) {
@@ -126,6 +132,48 @@ TEST_F(ReportCommand, UsageErrorsWriteNothing) {
         EXPECT_FALSE(fs::exists(pdf()));
     }
     EXPECT_NE(Cli(cases.back()).err.find("Kan inte skriva filen"), std::string::npos);
+}
+
+TEST_F(ReportCommand, OverviewAddsItsPageBeforeTheRooms) {
+    const Result r = Cli({"report", project(), "--all", "--overview", "-o", pdf()});
+    ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+    EXPECT_EQ(Pages(ReadBytes(pdf())), 7);
+    const Result one = Cli({"report", project(), "--room", "3", "--overview", "-o", pdf()});
+    ASSERT_EQ(one.rc, cli::ExitOk) << one.err;
+    EXPECT_EQ(Pages(ReadBytes(pdf())), 3);
+}
+
+TEST_F(ReportCommand, WallOutdoorAndAbsorptionFilesPrintTheirReports) {
+    support::WriteBytes(dir / "vagg.tsv", "Vägg\t45\t10\nFönster\t\t2\t10\t15\t20\t30\t34\t38\n");
+    support::WriteBytes(dir / "ute.tsv", "Fläkt\t10\t2\t80\t80\t80\t80\t80\t80\t80\t80\n");
+    support::WriteBytes(dir / "yta.tsv", "Golv\t20\t0,1\t0,1\t0,1\t0,1\t0,1\t0,1\n");
+    struct Case {
+        const char *option, *file;
+        bool withProject;
+    };
+    for (const Case c : {Case{"--wall", "vagg.tsv", true}, Case{"--outdoor", "ute.tsv", false},
+                         Case{"--absorption", "yta.tsv", true}}) {
+        SCOPED_TRACE(c.option);
+        fs::remove(pdf());
+        std::vector<std::string> args = {"report", c.option, dir / c.file, "-o", pdf()};
+        if (c.withProject)
+            args.insert(args.end(), {project(), "--room", "2"});
+        const Result r = Cli(args);
+        ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+        const std::string bytes = ReadBytes(pdf());
+        EXPECT_EQ(Pages(bytes), 1);
+        const std::string title = c.withProject ? "Projekt" : fs::path(c.file).stem().string();
+        EXPECT_NE(bytes.find("/Title (" + Utf16(title) + ")"), std::string::npos);
+    }
+
+    // A calculation without a result prints nothing and says why.
+    fs::remove(pdf());
+    support::WriteBytes(dir / "vagg.tsv", "Vägg\t45\t\nDörr\t30\t2\n");
+    const Result none = Cli({"report", "--wall", dir / "vagg.tsv", "-o", pdf()});
+    EXPECT_EQ(none.rc, cli::ExitIncomplete);
+    EXPECT_NE(none.err.find("Ingen utskrift: väggen har inget resulterande Rw"), std::string::npos)
+        << none.err;
+    EXPECT_FALSE(fs::exists(pdf()));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ constexpr int L = 141; // 600 dpi, text height 10, spacing 15
 RoomReportPage Page(int number, const TRoomData &room,
                     const TGeneralData &general = support::ExampleGeneral()) {
     return RoomReportPageFrom(number, general, room,
-                              SummarizeRoom(general, room, NumberFormat::comma()));
+                              SummarizeRoom(general, room, NumberFormat::comma()),
+                              NumberFormat::comma());
 }
 
 RoomReportOutcome Print(RecordingCanvas &canvas, const std::vector<RoomReportPage> &pages,
@@ -237,8 +238,7 @@ TEST(RoomReport, EveryLineStaysAboveThePageEndAtAnySetting) {
                 for (const auto &b : canvas.drawn)
                     if (a.page == b.page && a.y == b.y && a.x < b.x) {
                         canvas.setFont(a.font);
-                        EXPECT_LT(a.x + canvas.textWidth(a.text), b.x)
-                            << a.text << " | " << b.text;
+                        EXPECT_LT(a.x + canvas.textWidth(a.text), b.x) << a.text << " | " << b.text;
                     }
             // A long label pushes its value to the right rather than under it.
             const DrawnText &label = Find(canvas, "Max ljudtrycksnivå:");
@@ -350,6 +350,140 @@ TEST(RoomReport, RefusedJobLoadsAndPrintsNothing) {
     EXPECT_FALSE(outcome.printed);
     EXPECT_EQ(loads, 0);
     EXPECT_TRUE(canvas.drawn.empty());
+}
+
+// The band chart follows the result table when it fits on the rest of the page (16 lines:
+// two of space and the 80 mm chart), else it starts a new page of the room below the label.
+TEST(RoomReport, BandChartFollowsTheResultsWhenItFitsAndMovesToANewPageWhenNot) {
+    const int l = 94; // spacing 1.0
+    const int chartLines = 2 + (1890 + l - 1) / l;
+    bool below = false, moved = false;
+    for (int count = 0; count <= 40; ++count) {
+        TRoomData room = support::FilledExampleRoom("4 Kontor");
+        for (int r = 0; r < count; ++r)
+            room.DampningsGrid[static_cast<size_t>(r)] = {
+                "D", "LD " + std::to_string(r + 1), "1", "1", "1", "1", "1", "1", "1", "1"};
+        RecordingCanvas canvas;
+        Print(canvas, {Page(4, room)}, PrintSettings{10, 10});
+        SCOPED_TRACE(count);
+        const int H = canvas.geometry().heightPx;
+        ASSERT_FALSE(canvas.shapes.empty());
+        const int verdictRow = AllOf(canvas, "Erforderlig dämpning dB").back().y;
+        const int resultPage = Find(canvas, "RESULTAT").page;
+        // The chart: its shapes and its own texts (one size below the report's), one page.
+        const int chartPage = canvas.shapes.front().page;
+        double top = 1e9, bottom = 0;
+        for (const auto &s : canvas.shapes) {
+            EXPECT_EQ(s.page, chartPage);
+            for (const auto &p : s.points) {
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+        }
+        for (const auto &d : canvas.drawn)
+            if (d.font.pointSize == 9) {
+                EXPECT_EQ(d.page, chartPage) << d.text;
+                top = std::min(top, double(d.y));
+                bottom = std::max(bottom, double(d.y + canvas.textHeight()));
+            }
+        EXPECT_LT(bottom, H - 2 * l);
+        EXPECT_EQ(Find(canvas, "Tillåten nivå").page, chartPage);
+        EXPECT_EQ(Find(canvas, "Tillåten nivå").font.pointSize, 9);
+        if (verdictRow < H - (chartLines + 3) * l) {
+            below = true;
+            EXPECT_EQ(chartPage, resultPage);
+            EXPECT_GE(top, verdictRow + 2 * l);
+        } else {
+            moved = true;
+            EXPECT_EQ(chartPage, resultPage + 1);
+            EXPECT_EQ(canvas.onPage(chartPage).front().text, "sida 4:" + std::to_string(chartPage));
+            EXPECT_GE(top, 3 * l);
+            EXPECT_EQ(canvas.pages, chartPage);
+        }
+    }
+    EXPECT_TRUE(below);
+    EXPECT_TRUE(moved);
+}
+
+TEST(RoomReport, NoChartWithoutAResultOrWhenTurnedOff) {
+    TRoomData broken = support::FilledExampleRoom("2 B");
+    broken.DonFlode = "femtio";
+    RecordingCanvas canvas;
+    Print(canvas, {Page(2, broken)});
+    EXPECT_TRUE(canvas.shapes.empty());
+    EXPECT_FALSE(canvas.find("Tillåten nivå"));
+
+    RecordingCanvas off;
+    RoomReportJob job{"K", "/K", PrintSettings{}};
+    job.bandChart = false;
+    const RoomReportPage page = Page(1, support::FilledExampleRoom("1 A"));
+    PrintRoomReport(off, job, {1}, [&](int) { return page; });
+    EXPECT_TRUE(off.shapes.empty());
+    EXPECT_EQ(off.pages, 2);
+
+    // A page lower than the chart even when empty: the chart is left out, not split or
+    // moved from page to page.
+    job.bandChart = true;
+    RecordingCanvas low(PageGeometry{4960, 2400, 210, 2400 * 25.4 / 600, 600});
+    const RoomReportOutcome outcome = PrintRoomReport(low, job, {1}, [&](int) { return page; });
+    EXPECT_TRUE(low.shapes.empty());
+    EXPECT_EQ(outcome.pages, low.pages);
+    EXPECT_GT(low.onPage(low.pages).size(), 1u) << "a last page with nothing but its label";
+    EXPECT_TRUE(low.find("RESULTAT"));
+}
+
+RoomOverviewRow OverviewRow(int number, Verdict verdict, const char *text) {
+    RoomOverviewRow row;
+    row.number = number;
+    row.RumsNrNamn = std::to_string(number) + " Rum";
+    row.MaxLjudLevel = "35";
+    row.filterText = "dB(A)";
+    row.verdict = verdict;
+    row.verdictText = text;
+    return row;
+}
+
+TEST(RoomReport, OverviewPagesComeFirstWithVerdictsRedUnlessMet) {
+    OverviewPages overview{support::ExampleGeneral(), {}};
+    for (int n = 1; n <= 60; ++n)
+        overview.rows.push_back(n % 3 ? OverviewRow(n, Verdict::Uppfyllt, "uppfyllt")
+                                      : OverviewRow(n, Verdict::Saknas, "saknas 3 dB"));
+    RecordingCanvas canvas;
+    RoomReportJob job{"Kontor", "/hem/ml/Kontor", PrintSettings{}};
+    job.overview = overview;
+    const RoomReportPage page = Page(1, support::FilledExampleRoom("1 A"));
+    const RoomReportOutcome outcome = PrintRoomReport(canvas, job, {1}, [&](int) { return page; });
+
+    const DrawnText &label = Find(canvas, "Översikt 1");
+    EXPECT_EQ(label.page, 1);
+    EXPECT_EQ(label.x, 4299);
+    EXPECT_EQ(Find(canvas, OverviewTitle).y, 8 * L);
+    EXPECT_TRUE(Find(canvas, OverviewTitle).font.bold);
+    EXPECT_EQ(Find(canvas, "Antal rum: 60, varav uppfyllda: 40").y, 9 * L);
+    // Two-line headings; values right-aligned with the wider heading line.
+    EXPECT_EQ(Find(canvas, "Rumsnr och rumsnamn").y, 11 * L);
+    EXPECT_EQ(Find(canvas, "Max").y, 11 * L);
+    EXPECT_EQ(Find(canvas, "ljudnivå").y, 12 * L);
+    const DrawnText &first = Find(canvas, "1 Rum");
+    EXPECT_EQ(first.y, 13 * L);
+    EXPECT_EQ(Find(canvas, "35").x + canvas.textWidth("35"),
+              Find(canvas, "ljudnivå").x + canvas.textWidth("ljudnivå"));
+    EXPECT_EQ(Find(canvas, "uppfyllt").colour, DarkGreen);
+    EXPECT_EQ(Find(canvas, "saknas 3 dB").colour, Red);
+    EXPECT_EQ(Find(canvas, "3 Rum").colour, Black);
+
+    // The list continues under its heading; then the room starts on a page of its own.
+    const DrawnText &label2 = Find(canvas, "Översikt 2");
+    EXPECT_EQ(label2.page, 2);
+    EXPECT_EQ(AllOf(canvas, "Rumsnr och rumsnamn")[1].page, 2);
+    EXPECT_EQ(AllOf(canvas, "Rumsnr och rumsnamn")[1].y, 3 * L);
+    EXPECT_EQ(Find(canvas, "60 Rum").page, 2);
+    const DrawnText &room = Find(canvas, "sida 1:1");
+    EXPECT_EQ(room.page, 3);
+    EXPECT_EQ(outcome.pages, 4);
+    EXPECT_EQ(canvas.pages, 4);
+    for (const auto &d : canvas.drawn)
+        EXPECT_LT(d.y, canvas.geometry().heightPx - 2 * L) << d.text;
 }
 
 } // namespace

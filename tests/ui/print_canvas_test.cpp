@@ -1,6 +1,7 @@
 // The report canvas over QPainter: the PDF's geometry and fonts, a file that cannot be
 // written, and the print dialog with its preview, cancelled at either step.
 
+#include "auxcalc/WallRw.h"
 #include "reports/PageFrame.h"
 #include "ui/PrintCanvas.h"
 #include "ui/ReportPdf.h"
@@ -120,6 +121,34 @@ class PrintCanvasTest : public QObject {
         }));
         QVERIFY2(preview, "no preview after the print dialog");
         QVERIFY(draws >= 1);
+    }
+
+    // A wall without a result asks for no printer and says why; with one, the dialog shows.
+    void auxiliaryReportWithoutResultAsksForNoPrinter() {
+        TextGrid grid = NewRwGrid();
+        grid.setCell(RwColRw, RwWallRow, "40"); // no area
+        const NumberFormat fmt = NumberFormat::comma();
+        WallGrid(grid, fmt).RwCalcButtonClick();
+        const reports::WallReport report{grid, "Sovrum", {}};
+        bool asked = false;
+        QTimer::singleShot(200, [&asked] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        const auto refused = PrintWallReportWithDialog(nullptr, {}, report, fmt);
+        QVERIFY(!refused.printed);
+        QVERIFY(refused.refusal.rfind("Ingen utskrift: ", 0) == 0);
+        QTest::qWait(300);
+        QVERIFY(!asked);
+
+        grid.setCell(RwColArea, RwWallRow, "10");
+        WallGrid(grid, fmt).RwCalcButtonClick();
+        AnswerNext<QPrintDialog>(false);
+        const auto cancelled = PrintWallReportWithDialog(nullptr, {}, report, fmt);
+        QVERIFY(!cancelled.printed);
+        QVERIFY(cancelled.refusal.empty());
     }
 };
 
