@@ -29,7 +29,7 @@ void SummeraDampningsGrid(TextGrid &grid, const NumberFormat &fmt) {
         for (int r = DampningsFixedRows; r < grid.rowCount(); ++r) {
             const std::string &text = grid.cell(c, r);
             if (!text.empty() && !grid.cell(1, r).empty())
-                sum.add(ToDecimal(text, fmt));
+                sum.add(ToDecimal(text, fmt, TextSource::Cell("DampningsGrid", c, r)));
         }
         grid.setCell(c, 0, IntToText(TruncTowardZero(sum.value())));
     }

@@ -118,6 +118,14 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt) {
     return v;
 }
 
+int ToInteger(std::string_view text, const TextSource &source) {
+    return ReadFrom(source, [&] { return ToInteger(text); });
+}
+
+long double ToDecimal(std::string_view text, const NumberFormat &fmt, const TextSource &source) {
+    return ReadFrom(source, [&] { return ToDecimal(text, fmt); });
+}
+
 std::string IntToText(long long value) { return std::to_string(value); }
 
 } // namespace aurelix

@@ -25,9 +25,11 @@ RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &ro
         SummeraDampningsGrid(res.dampningsGrid, fmt);
     } catch (const ConversionError &e) {
         res.error = e.what();
+        res.errorSource = e.source;
         return res;
     } catch (const MathError &e) {
         res.error = e.what();
+        res.errorSource = e.source;
         return res;
     }
     res.missingRoom = MissingRoomInputs(room);
@@ -41,6 +43,7 @@ RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &ro
     res.LwDon = std::move(out.LwDon);
     res.messages = std::move(out.messages);
     res.error = std::move(out.error);
+    res.errorSource = std::move(out.errorSource);
     return res;
 }
 
