@@ -130,8 +130,9 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     connect(SoekSammanButton, &QPushButton::clicked, this, &SammanstallningPage::searchClicked);
 }
 
-void SammanstallningPage::VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
-                                              const TextGrid &dampning, CalcState &state) {
+TextSource SammanstallningPage::VisaSammanstallning(const TGeneralData &general,
+                                                    const TRoomData &room, const TextGrid &dampning,
+                                                    CalcState &state) {
     // VisaIndata
     const int last = aurelix::VisaIndata(room, SammanIndatGrid->grid());
     LwDon->clear();
@@ -146,6 +147,7 @@ void SammanstallningPage::VisaSammanstallning(const TGeneralData &general, const
         ctx_.dialogs.information(QString::fromStdString(m));
     if (out.error)
         ctx_.dialogs.error(QString::fromStdString(*out.error));
+    return out.errorSource;
 }
 
 void SammanstallningPage::clearSummary() {
