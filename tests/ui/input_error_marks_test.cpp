@@ -197,6 +197,22 @@ class InputErrorMarksTest : public QObject, public WindowFixture {
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->lastText()));
     }
 
+    void amcaMarksTheBandItStoppedAt() {
+        form->selectTab(MainWindow::TabAllmIndata);
+        auto *grid = widget<StringGrid>("FlaktDataGrid");
+        const char *bands[] = {"80", "80", "x", "80", "80", "80", "80", "80"};
+        for (int b = 0; b < 8; ++b)
+            grid->setCell(b, 1, bands[b]);
+        form->allmannaIndataPage()->AddAMCAButtonClick();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("'x' är inte ett giltigt heltal"));
+        QVERIFY(grid->gridModel()->isErrorMarked(2, 1));
+        QVERIFY(!grid->gridModel()->isErrorMarked(3, 1));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentCol(), 2);
+        typeInto(grid, 2, 1, "80");
+        QVERIFY(!grid->gridModel()->isErrorMarked(2, 1));
+    }
+
     void aCellMarkStaysUntilItsOwnTextChanges() {
         openProject({FilledExampleRoom("101 Kontor")}, 1);
         form->selectTab(MainWindow::TabIndata);
