@@ -77,8 +77,8 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
     Context ctx{fmt, ProgramFolderOf(argv0), out, err};
     using Fn = int (*)(const std::vector<std::string> &, Context &);
     static const std::map<std::string, Fn> commands = {
-        {"rooms", RunRooms},   {"calc", RunCalc},           {"check", RunCheck},
-        {"export", RunExport}, {"import", RunImport},       {"catalogue", RunCatalogue},
+        {"rooms", RunRooms},   {"calc", RunCalc},     {"check", RunCheck},
+        {"export", RunExport}, {"import", RunImport}, {"catalogue", RunCatalogue},
         {"ducts", RunDucts},   {"bends", RunBends}};
     auto it = commands.find(args[0]);
     if (it == commands.end()) {
@@ -87,7 +87,15 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitUsage;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    return it->second(rest, ctx);
+    // The last guard: whatever a command failed to catch ends as a message, never an abort.
+    try {
+        return it->second(rest, ctx);
+    } catch (const std::exception &e) {
+        err << args[0] << ": " << e.what() << "\n";
+    } catch (...) {
+        err << args[0] << ": okänt fel\n";
+    }
+    return ExitUsage;
 }
 
 } // namespace aurelix::cli
