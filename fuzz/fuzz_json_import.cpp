@@ -1,8 +1,9 @@
 // Any text given to "aurelix-cli import": a message and exit 2 or a project file, never an
-// abort; what is imported exports and imports again to the same records.
+// abort; the file holds what was imported, and that exports and imports again unchanged.
 #include "FuzzSupport.h"
 
 #include "cli/ProjectJson.h"
+#include "data/ProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     using namespace aurelix;
@@ -13,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::filesystem::remove(out);
     if (RunCli({"import", json, out}) != 0)
         return 0;
-    // The file written is a project the program reads back.
-    if (RunCli({"export", out}) != 0)
-        Fail("an imported project could not be exported");
+    // The file written holds exactly the imported records, which import again unchanged
+    // from their own export.
     std::vector<std::string> warnings;
     const auto records = cli::ProjectFromJson(
         cli::Json::parse(std::string_view(reinterpret_cast<const char *>(data), size)), warnings);
+    if (projectfile::ReadAll(out) != records)
+        Fail("the project file written differs from the imported records");
     const auto again = cli::ProjectFromJson(cli::ProjectToJson(records, true), warnings);
     if (again != records)
         Fail("an imported project changed on a second round");
