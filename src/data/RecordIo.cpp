@@ -253,7 +253,8 @@ bool ReplaceFileAtomically(const std::string &path, std::string_view bytes, std:
 
 namespace {
 
-// Opens an existing file for a change in place, refusing what ReplaceFileAtomically refuses.
+// Opens an existing file for a change in place, refusing what ReplaceFileAtomically refuses
+// and clearing what an ended whole-file write to it left behind.
 int OpenForChange(const std::string &path, std::string &error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -262,6 +263,9 @@ int OpenForChange(const std::string &path, std::string &error) {
     }
     if (!CheckWritable(path, st, path, error))
         return -1;
+    std::string target;
+    if (FollowLinks(path, target, error))
+        RemoveStaleTemporaries(FolderOf(target), std::filesystem::path(target).filename().string());
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         error = WriteError(path);

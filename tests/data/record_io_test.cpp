@@ -167,6 +167,13 @@ TEST(RecordIo, TemporariesOfEndedWritesToTheSameFileGoAtTheNextWrite) {
     WriteBytes(dir.path / (".Hus.adi." + ended + ".17.tmp"), "h");
     std::string error;
     ASSERT_TRUE(ReplaceFileAtomically(dir / "Hus.adi", "ny", error)) << error;
+    // A record stored in place or appended clears them too.
+    WriteBytes(dir.path / (".Hus.adi." + ended + ".3.tmp"), "h");
+    ASSERT_TRUE(AppendFileBytes(dir / "Hus.adi", "tt", error)) << error;
+    EXPECT_FALSE(fs::exists(dir.path / (".Hus.adi." + ended + ".3.tmp")));
+    WriteBytes(dir.path / (".Hus.adi." + ended + ".4.tmp"), "h");
+    ASSERT_TRUE(WriteFileBytesAt(dir / "Hus.adi", 0, "NY", error)) << error;
+    EXPECT_EQ(ReadBytes(dir / "Hus.adi"), "NYtt");
     auto expected = kept;
     expected.push_back("Hus.adi");
     std::sort(expected.begin(), expected.end());
