@@ -9,7 +9,9 @@
 #include "core/RoomLoad.h"
 #include "core/RoomSummary.h"
 #include "data/ProjectFile.h"
+#include "data/RecordIo.h"
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 
@@ -224,18 +226,21 @@ int RunImport(const std::vector<std::string> &args, Context &ctx) {
     const fs::path out = args[1];
     std::vector<RecordBytes> records;
     std::vector<std::string> warnings;
+    std::string text, error;
+    if (!ReadFileBytes(in, text, error))
+        return UsageError(ctx, error);
     try {
-        std::ifstream file(in, std::ios::binary);
-        if (!file)
-            return UsageError(ctx, "Kan inte öppna filen " + in);
         Json doc;
         try {
-            doc = Json::parse(file);
-        } catch (const nlohmann::json::parse_error &e) {
+            doc = Json::parse(text);
+        } catch (const nlohmann::json::exception &e) {
+            // A syntax error, and also a number beyond the range of a double.
             return UsageError(ctx, in + " är ingen giltig JSON: " + e.what());
         }
         records = ProjectFromJson(doc, warnings);
     } catch (const ProjectJsonError &e) {
+        return UsageError(ctx, in + ": " + e.what());
+    } catch (const nlohmann::json::exception &e) {
         return UsageError(ctx, in + ": " + e.what());
     }
     for (const auto &w : warnings)

@@ -4,6 +4,8 @@
 #include "core/RoomLoad.h"
 #include "data/ProjectFile.h"
 
+#include <cerrno>
+
 namespace aurelix::cli {
 
 int UsageError(Context &ctx, const std::string &message) {
@@ -25,7 +27,7 @@ ProjectReader::ProjectReader(const std::string &file) : file_(file) {
     records_ = projectfile::RecordCount(file);
     in_.open(file, std::ios::binary);
     if (!in_)
-        throw FileError("Kan inte öppna filen " + file);
+        throw FileError(projectfile::OpenFailedMessage(file, errno));
     next(0);
     general_ = DecodeGeneral(buffer_);
     CheckVersion(general_.Version);

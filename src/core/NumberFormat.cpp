@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdio>
 
 namespace aurelix {
 
@@ -16,7 +17,9 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -118,6 +121,27 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt) {
     return v;
 }
 
-std::string IntToText(long long value) { return std::to_string(value); }
+std::string IntToText(long long value) {
+    return std::to_string(value);
+}
+
+std::string DecimalText(long double value, const NumberFormat &fmt) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15Lg", value);
+    std::string text = buf;
+    // Whatever separator the C library's locale chose, the machine's one is shown.
+    for (char &c : text)
+        if (c == '.' || c == ',')
+            c = fmt.decimalSeparator;
+    return text;
+}
+
+MathError::MathError(const std::string &text, long double value)
+    : std::runtime_error(text + DecimalText(value, NumberFormat::point())), text_(text),
+      hasValue_(true), value_(value) {}
+
+std::string MathError::message(const NumberFormat &fmt) const {
+    return hasValue_ ? text_ + DecimalText(value_, fmt) : what();
+}
 
 } // namespace aurelix

@@ -23,15 +23,24 @@ struct NumberFormat {
 
 // A number text that does not convert. The message names the text.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Arithmetic that has no value: division by zero, the logarithm of zero or of a negative
 // number.
 class MathError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
+    // A message ending in the offending number: what() writes it with a decimal point,
+    // message(fmt) with the machine's separator.
+    MathError(const std::string &text, long double value);
+    std::string message(const NumberFormat &fmt) const;
+
+  private:
+    std::string text_;
+    bool hasValue_ = false;
+    long double value_ = 0;
 };
 
 // Turns the first foreign decimal separator into the machine's one: with a decimal point
@@ -49,6 +58,10 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt);
 // Non-throwing forms for checks that only need to know whether a text converts.
 bool TryToInteger(std::string_view text, int &out);
 bool TryToDecimal(std::string_view text, const NumberFormat &fmt, long double &out);
+
+// A computed value as a message shows it: up to 15 significant digits, the machine's
+// separator ("-3", "0,25", "1e-300").
+std::string DecimalText(long double value, const NumberFormat &fmt);
 
 // Whole-number text as the program writes it ("-3", "25").
 std::string IntToText(long long value);

@@ -230,7 +230,7 @@ CalcOutcome VisaResultat(const TGeneralData &general, const TRoomData &room,
     } catch (const ConversionError &e) {
         out.error = e.what();
     } catch (const MathError &e) {
-        out.error = e.what();
+        out.error = e.message(fmt);
     }
     return out;
 }

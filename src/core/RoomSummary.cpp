@@ -27,7 +27,7 @@ RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &ro
         res.error = e.what();
         return res;
     } catch (const MathError &e) {
-        res.error = e.what();
+        res.error = e.message(fmt);
         return res;
     }
     res.missingRoom = MissingRoomInputs(room);

@@ -32,6 +32,9 @@ std::string BadVersionMessage(const std::string &versionText);
 
 namespace projectfile {
 
+// "Kan inte öppna filen X: " and the system's reason for `error` (an errno value).
+std::string OpenFailedMessage(const std::filesystem::path &file, int error);
+
 // Number of whole records; throws FileError when the file cannot be read.
 size_t RecordCount(const std::filesystem::path &file);
 
