@@ -323,6 +323,22 @@ RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> 
     return rec;
 }
 
+// A JSON string as dump() writes it. Texts of printable ASCII without '"' or '\\' (base64,
+// numbers, most names) need no escaping and are copied as they are.
+void DumpString(const std::string &text, std::string &out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
 void DumpValue(const Json &v, int indent, std::string &out) {
     const auto pad = [&](int n) { out.append(static_cast<size_t>(n) * 2, ' '); };
     if (v.is_object()) {
@@ -334,7 +350,7 @@ void DumpValue(const Json &v, int indent, std::string &out) {
         size_t i = 0;
         for (auto it = v.begin(); it != v.end(); ++it, ++i) {
             pad(indent + 1);
-            out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+            DumpString(it.key(), out);
             out += ": ";
             DumpValue(*it, indent + 1, out);
             out += i + 1 < v.size() ? ",\n" : "\n";
@@ -362,6 +378,8 @@ void DumpValue(const Json &v, int indent, std::string &out) {
         }
         pad(indent);
         out += "]";
+    } else if (v.is_string()) {
+        DumpString(v.get_ref<const std::string &>(), out);
     } else {
         out += v.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
@@ -379,6 +397,26 @@ Json ProjectToJson(const std::vector<RecordBytes> &records, bool withRaw) {
         rooms.push_back(RoomJson(records[i], withRaw));
     doc["rooms"] = std::move(rooms);
     return doc;
+}
+
+void WriteProjectJson(size_t roomCount, const std::function<const RecordBytes &(size_t)> &record,
+                      bool withRaw, std::ostream &out) {
+    // The shape DumpReadable gives the whole document, one room at a time.
+    std::string text = "{\n  \"general\": ";
+    DumpValue(GeneralJson(record(0), withRaw), 1, text);
+    text += ",\n  \"rooms\": ";
+    if (roomCount == 0)
+        text += "[]";
+    else
+        text += "[\n";
+    for (size_t n = 1; n <= roomCount; ++n) {
+        out << text;
+        text.assign(4, ' ');
+        DumpValue(RoomJson(record(n), withRaw), 2, text);
+        text += n < roomCount ? ",\n" : "\n  ]";
+    }
+    text += "\n}\n";
+    out << text;
 }
 
 std::vector<RecordBytes> ProjectFromJson(const Json &doc, std::vector<std::string> &warnings) {
@@ -410,16 +448,24 @@ std::string DumpReadable(const Json &doc) {
 }
 
 std::string Base64Encode(const uint8_t *data, size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
-    for (size_t i = 0; i < size; i += 3) {
+    std::string out((size + 2) / 3 * 4, '=');
+    char *p = out.data();
+    size_t i = 0;
+    for (; i + 3 <= size; i += 3, p += 4) {
         const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
-                           (i + 1 < size ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) |
-                           (i + 2 < size ? static_cast<uint32_t>(data[i + 2]) : 0);
-        out += Alphabet[(n >> 18) & 63];
-        out += Alphabet[(n >> 12) & 63];
-        out += i + 1 < size ? Alphabet[(n >> 6) & 63] : '=';
-        out += i + 2 < size ? Alphabet[n & 63] : '=';
+                           (static_cast<uint32_t>(data[i + 1]) << 8) | data[i + 2];
+        p[0] = Alphabet[(n >> 18) & 63];
+        p[1] = Alphabet[(n >> 12) & 63];
+        p[2] = Alphabet[(n >> 6) & 63];
+        p[3] = Alphabet[n & 63];
+    }
+    if (i < size) { // one or two bytes left: the padding is already in place
+        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
+                           (i + 1 < size ? static_cast<uint32_t>(data[i + 1]) << 8 : 0);
+        p[0] = Alphabet[(n >> 18) & 63];
+        p[1] = Alphabet[(n >> 12) & 63];
+        if (i + 1 < size)
+            p[2] = Alphabet[(n >> 6) & 63];
     }
     return out;
 }

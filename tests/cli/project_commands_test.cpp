@@ -296,6 +296,23 @@ TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     EXPECT_TRUE(ReadBytes(dir / "a.adi") == ReadBytes(dir / "b.adi"));
 }
 
+// Written room by room, the export must be the document built whole, for no rooms, one, and
+// more than one block of records.
+TEST(CliExport, StreamedAsTheWholeDocument) {
+    TempDir dir;
+    for (int rooms : {0, 1, 70}) {
+        const std::string file = dir / ("p" + std::to_string(rooms) + ".adi");
+        support::WriteVariedProject(file, rooms, 3, true);
+        const auto records = projectfile::ReadAll(file);
+        for (bool raw : {true, false}) {
+            const auto r = raw ? Cli({"export", file}) : Cli({"export", file, "--no-raw"});
+            ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+            EXPECT_TRUE(r.out == cli::DumpReadable(cli::ProjectToJson(records, raw)))
+                << rooms << " rooms";
+        }
+    }
+}
+
 TEST(CliExportImport, FieldsAloneRoundTripLosslessly) {
     TempDir dir;
     TGeneralData g = ExampleGeneral();
