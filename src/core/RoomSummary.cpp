@@ -16,8 +16,18 @@ int RoomSummaryResult::lastIndatRowWithText() const {
 
 namespace {
 
+void ClearSummaryGrids(RoomSummaryResult &res) {
+    res.sammanIndatGrid.clearRows(1);
+    res.sammanIndatGrid.setRowCount(IndatStartRowCount);
+    res.sammanResultatGrid.clearRows(1);
+    res.sammanResultatGrid.setRowCount(ResultatRowCount);
+}
+
 // A result as SummarizeRoom starts it; grids kept from an earlier room keep their storage.
-void ResetResult(RoomSummaryResult &res) {
+// The summary grids are left to the summary, which clears them itself; true when they hold
+// an earlier room's summary.
+bool ResetResult(RoomSummaryResult &res) {
+    const bool written = res.calculated;
     if (res.dampningsGrid.columnCount() == 0) {
         res.dampningsGrid = MakeDampningsGrid();
         res.sammanIndatGrid = MakeSammanIndatGrid();
@@ -25,10 +35,6 @@ void ResetResult(RoomSummaryResult &res) {
     } else {
         for (int c = 2; c < DampningsColumns; ++c)
             res.dampningsGrid.setCell(c, 0, std::string());
-        res.sammanIndatGrid.clearRows(1);
-        res.sammanIndatGrid.setRowCount(IndatStartRowCount);
-        res.sammanResultatGrid.clearRows(1);
-        res.sammanResultatGrid.setRowCount(ResultatRowCount);
     }
     res.missingRoom.clear();
     res.missingGeneral.clear();
@@ -36,6 +42,7 @@ void ResetResult(RoomSummaryResult &res) {
     res.LwDon.clear();
     res.messages.clear();
     res.error.reset();
+    return written;
 }
 
 // The summary from a result set up by ResetResult. With `fullList` the room's list is loaded
@@ -73,8 +80,11 @@ void Summarize(const TGeneralData &general, const TRoomData &room, const NumberF
 
 void SummarizeRoom(const TGeneralData &general, const TRoomData &room, const NumberFormat &fmt,
                    CalcState &state, RoomSummaryResult &res) {
-    ResetResult(res);
+    const bool written = ResetResult(res);
     Summarize(general, room, fmt, state, res, false);
+    // A room that is not summarized shows empty summary grids, as a fresh result has them.
+    if (written && !res.calculated)
+        ClearSummaryGrids(res);
 }
 
 RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &room,
