@@ -1,12 +1,11 @@
 #pragma once
-// A project file read front to back for the commands that visit its rooms.
+// A project file read in blocks of records for the commands that visit its rooms.
 
 #include "cli/Cli.h"
 #include "core/ProjectData.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>

@@ -425,6 +425,22 @@ TEST(CliImport, BadDocumentsWriteNothing) {
     EXPECT_EQ(ReadBytes(out), "keep me");
 }
 
+// Texts copied without the library's escaping must come out as the library writes them.
+TEST(CliJson, TextsAsTheLibraryWritesThem) {
+    for (const std::string text : {"plain 12,5", "a\"b", "c\\d", "tab\there", "x\x7f", "\x01",
+                                   "Ålgården €", "bad \xff byte", ""}) {
+        const cli::Json value(text);
+        EXPECT_EQ(cli::DumpReadable(value),
+                  value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n")
+            << text;
+        const cli::Json object = {{text, text}};
+        EXPECT_EQ(cli::DumpReadable(object),
+                  "{\n  " + value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + ": " +
+                      value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n}\n")
+            << text;
+    }
+}
+
 TEST(CliJson, Base64) {
     const std::string text("Aurelix\x00\xff", 9);
     for (size_t n = 0; n <= text.size(); ++n) {
