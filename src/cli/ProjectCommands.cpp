@@ -145,10 +145,14 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
     CalcState state;
     int rc = ExitOk;
     std::string out;
+    // One room and one result reused from room to room: nothing is rebuilt for each room.
+    TRoomData room;
+    RoomSummaryResult res;
     try {
         for (size_t n = first; n <= last; ++n) {
-            const TRoomData room = LoadRoomFields(DecodeRoom(project->room(n)), general.System);
-            const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
+            DecodeRoomForCalc(project->room(n), room);
+            LoadRoomFieldsInPlace(room, general.System);
+            SummarizeRoom(general, room, ctx.fmt, state, res);
             out.clear();
             if (json)
                 PrintRoomJson(n, room, res, ctx.fmt, out);
@@ -207,15 +211,18 @@ int RunExport(const std::vector<std::string> &args, Context &ctx) {
     }
     if (file.empty())
         return UsageError(ctx, usage);
-    std::vector<RecordBytes> records;
-    try {
-        records = projectfile::ReadAll(file);
-        CheckVersion(DecodeGeneral(records[0]).Version);
-    } catch (const std::exception &e) {
-        ctx.err << e.what() << "\n";
+    auto project = Open(file, ctx);
+    if (!project)
         return ExitUsage;
+    // Written record by record: the memory it takes does not grow with the rooms.
+    try {
+        WriteProjectJson(
+            project->roomCount(),
+            [&](size_t index) -> const RecordBytes & { return project->record(index); }, withRaw,
+            ctx.out);
+    } catch (const FileError &e) {
+        return UsageError(ctx, e.what());
     }
-    ctx.out << DumpReadable(ProjectToJson(records, withRaw));
     return ExitOk;
 }
 

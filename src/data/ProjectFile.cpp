@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 #include "data/RecordIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -146,6 +147,39 @@ void WriteAllAtomic(const fs::path &file, const std::vector<RecordBytes> &record
     std::string error;
     if (!ReplaceFileAtomically(file.string(), bytes, error))
         throw FileError(error);
+}
+
+namespace {
+// 32 records: about 400 kB, a few reads for a large project.
+constexpr size_t BlockRecords = 32;
+static_assert(sizeof(RecordBytes) == ProjectRecordSize, "records are read back to back");
+} // namespace
+
+RecordReader::RecordReader(const fs::path &file) : file_(file) {
+    if (auto problem = CheckShape(file))
+        throw FileError(*problem);
+    count_ = RecordCount(file);
+    in_.open(file, std::ios::binary);
+    if (!in_)
+        throw FileError(OpenFailedMessage(file, errno));
+}
+
+const RecordBytes &RecordReader::record(size_t index) {
+    if (index >= blockStart_ && index < blockStart_ + blockSize_)
+        return block_[index - blockStart_];
+    const size_t wanted = index < count_ ? std::min(BlockRecords, count_ - index) : 1;
+    block_.resize(std::max(block_.size(), wanted));
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));
+    in_.read(reinterpret_cast<char *>(block_.data()->data()),
+             static_cast<std::streamsize>(wanted * ProjectRecordSize));
+    const auto got = static_cast<size_t>(in_.gcount()) / ProjectRecordSize;
+    blockStart_ = index;
+    blockSize_ = got;
+    if (got == 0)
+        throw FileError("Kan inte läsa post " + std::to_string(index) + " i filen " +
+                        file_.string() + " (läsning efter filens slut).");
+    return block_[0];
 }
 
 } // namespace projectfile

@@ -307,6 +307,23 @@ TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     EXPECT_TRUE(ReadBytes(dir / "a.adi") == ReadBytes(dir / "b.adi"));
 }
 
+// Written room by room, the export must be the document built whole, for no rooms, one, and
+// more than one block of records.
+TEST(CliExport, StreamedAsTheWholeDocument) {
+    TempDir dir;
+    for (int rooms : {0, 1, 70}) {
+        const std::string file = dir / ("p" + std::to_string(rooms) + ".adi");
+        support::WriteVariedProject(file, rooms, 3, true);
+        const auto records = projectfile::ReadAll(file);
+        for (bool raw : {true, false}) {
+            const auto r = raw ? Cli({"export", file}) : Cli({"export", file, "--no-raw"});
+            ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+            EXPECT_TRUE(r.out == cli::DumpReadable(cli::ProjectToJson(records, raw)))
+                << rooms << " rooms";
+        }
+    }
+}
+
 TEST(CliExportImport, FieldsAloneRoundTripLosslessly) {
     TempDir dir;
     TGeneralData g = ExampleGeneral();
@@ -481,6 +498,22 @@ TEST(CliCalc, AnArithmeticErrorShowsItsNumberWithTheMachineSeparator) {
             EXPECT_EQ(e.message(NumberFormat{sep}),
                       std::string("Ogiltig logaritm av -2") + sep + "5");
         }
+    }
+}
+
+// Texts copied without the library's escaping must come out as the library writes them.
+TEST(CliJson, TextsAsTheLibraryWritesThem) {
+    for (const std::string text : {"plain 12,5", "a\"b", "c\\d", "tab\there", "x\x7f", "\x01",
+                                   "Ålgården €", "bad \xff byte", ""}) {
+        const cli::Json value(text);
+        EXPECT_EQ(cli::DumpReadable(value),
+                  value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n")
+            << text;
+        const cli::Json object = {{text, text}};
+        EXPECT_EQ(cli::DumpReadable(object),
+                  "{\n  " + value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + ": " +
+                      value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n}\n")
+            << text;
     }
 }
 
