@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +19,10 @@
 namespace aurelix::ui {
 
 using namespace layout;
+
+namespace {
+constexpr int ResultRows = 8; // the heading and the seven rows of the calculation
+}
 
 SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     : QWidget(parent), ctx_(context) {
@@ -96,16 +99,17 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     for (StringGrid *g : {SammanIndatGrid, SammanResultatGrid})
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SammanPages->addTab(SammanIndatGrid, QStringLiteral("Indata"));
-    // The chart below the result grid; the user may share the height between them.
-    auto *resultat = new QSplitter(Qt::Vertical);
-    resultat->setObjectName(QStringLiteral("ResultatSplitter"));
-    resultat->setChildrenCollapsible(false);
+    // The chart below the result grid, which keeps every result row in sight (the last one
+    // with the verdict above all); the chart takes the height that is left.
+    auto *resultat = new QWidget;
+    resultat->setObjectName(QStringLiteral("ResultatPage"));
+    auto *resultatLay = Tight(new QVBoxLayout(resultat));
     ResultatChart = new BandChart;
     ResultatChart->setObjectName(QStringLiteral("ResultatChart"));
-    resultat->addWidget(SammanResultatGrid);
-    resultat->addWidget(ResultatChart);
-    resultat->setStretchFactor(0, 1);
-    resultat->setStretchFactor(1, 1);
+    ResultatChart->setMinimumHeight(120);
+    SammanResultatGrid->setFixedHeight(SammanResultatGrid->heightForRows(ResultRows));
+    resultatLay->addWidget(SammanResultatGrid);
+    resultatLay->addWidget(ResultatChart, 1);
     SammanPages->addTab(resultat, QStringLiteral("Resultat"));
     root->addWidget(SammanPages, 1);
 
