@@ -8,6 +8,7 @@
 
 #include "project/ProjectFiles.h"
 #include "project/Users.h"
+#include "reports/PageFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace aurelix::ui {
@@ -140,6 +142,10 @@ void FilhanteringPage::setSaveAsEnabled(bool enabled) {
 
 void FilhanteringPage::showScreenResolution(int dpi) {
     Pixels->setText(QStringLiteral("Din skärmupplösning är %1 Pixels / tum").arg(dpi));
+}
+
+reports::PrintSettings FilhanteringPage::printSettings() const {
+    return reports::PrintSettings{TextStorlek->value(), Radavst->value()};
 }
 
 // ---- commands ----

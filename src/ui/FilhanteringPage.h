@@ -18,6 +18,10 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
+namespace aurelix::reports {
+struct PrintSettings;
+}
+
 namespace aurelix::ui {
 
 class FilhanteringPage : public QWidget {
@@ -45,6 +49,8 @@ class FilhanteringPage : public QWidget {
     void setUsers(const std::vector<std::string> &names);
     void setSaveAsEnabled(bool enabled);
     void showScreenResolution(int dpi);
+    // "Texthöjd" and "Radavstånd" as a report reads them when it starts.
+    reports::PrintSettings printSettings() const;
 
   private:
     QString startFolder() const;

@@ -10,6 +10,7 @@
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
 #include "ui/PageLayout.h"
+#include "ui/ResultCommands.h"
 #include "ui/RoomSearchDialog.h"
 #include "ui/SammanstallningPage.h"
 #include "ui/StringGrid.h"
@@ -82,6 +83,10 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
 
     aboutBox_ = new AboutBox(this);
     roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
+    resultCommands_ = new ResultCommands(*this);
+    connect(OeversiktMenu, &QAction::triggered, resultCommands_, &ResultCommands::OeversiktClick);
+    connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
+            &ResultCommands::OeversiktClick);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -113,6 +118,7 @@ void MainWindow::buildMenus() {
     FelVisaMenu = action(fel, QStringLiteral("&Visa"), "FelVisaMenu");
     FelSoekMenu->setEnabled(false);
     FelVisaMenu->setEnabled(false);
+    OeversiktMenu = action(fel, QStringLiteral("Översikt alla rum"), "OeversiktMenu");
 
     QMenu *hjalp = menuBar()->addMenu(QStringLiteral("&Hjälp"));
     ManualAction = action(hjalp, QStringLiteral("&Manual"), "ManualAction");
@@ -142,6 +148,9 @@ QWidget *MainWindow::buildTopPanel() {
     ExitSpeedButton = layout::MakeButton(panel, QStringLiteral("E&xit"), "ExitSpeedButton");
     ExitSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     lay->addWidget(SoekFelButton);
+    OeversiktButton = layout::MakeButton(panel, QStringLiteral("Översikt"), "OeversiktButton",
+                                         QStringLiteral("Översikt alla rum"));
+    lay->addWidget(OeversiktButton);
     lay->addWidget(ExitSpeedButton);
     return panel;
 }
