@@ -42,6 +42,9 @@ class AbsorptionPage : public QWidget {
         reportJob_ = std::move(source);
     }
 
+    // What an entry dragged from AbsorpGrid carries: its row number.
+    static const QString EntryMimeType;
+
     // HamtaAbsoptionsData for the chosen name.
     void HamtaAbsoptionsData();
     void CalcSabineClick();

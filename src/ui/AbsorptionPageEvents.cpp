@@ -20,13 +20,14 @@ namespace aurelix::ui {
 
 namespace {
 
-const QString EntryMimeType = QStringLiteral("application/x-aurelix-absorption-entry");
-
 bool Within(const QWidget *w, const QWidget *container) {
     return w && (w == container || container->isAncestorOf(w));
 }
 
 } // namespace
+
+const QString AbsorptionPage::EntryMimeType =
+    QStringLiteral("application/x-aurelix-absorption-entry");
 
 void AbsorptionPage::wire() {
     for (QPushButton *b : {InfogaAbsYta, RaderaAbsYta})
