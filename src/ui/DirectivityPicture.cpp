@@ -26,7 +26,7 @@ void DirectivityPicture::paintEvent(QPaintEvent *) {
     p.drawPolygon(QPolygon({QPoint(30, 45), QPoint(130, 45), QPoint(112, 28), QPoint(48, 28)}));
     p.drawLine(95, 28, 95, 14);
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, 80, 14), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(2, 0, width() - 2, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Riktningsfaktor"));
     // The positions: a red dot and the factor beside it.
     QFont f = font();

@@ -5,8 +5,8 @@
 
 #include "ui/AboutBox.h"
 #include "ui/AbsorptionPage.h"
-#include "ui/AuxReportJobs.h"
 #include "ui/AllmannaIndataPage.h"
+#include "ui/AuxReportJobs.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"

@@ -75,6 +75,13 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(PageContext context, QWidget *paren
 
     auto *side = new QVBoxLayout;
     side->setSpacing(Spacing);
+    // The directivity picture's place is kept while it is hidden, so nothing moves when a
+    // cell of column 2 is selected.
+    auto *pictureHolder = new QWidget;
+    pictureHolder->setFixedSize(DirectivityPictureWidth, DirectivityPictureHeight);
+    directivityPicture = new DirectivityPicture(pictureHolder);
+    directivityPicture->setVisible(false);
+    side->addWidget(pictureHolder, 0, Qt::AlignHCenter);
     auto *ny = Group(QStringLiteral("Räkna om Rw för ny area"));
     auto *nyLay = Tight(new QGridLayout(ny), 4);
     nyLay->setVerticalSpacing(2);
@@ -136,9 +143,6 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(PageContext context, QWidget *paren
     refLay->addWidget(RefResult, 5, 1);
     refLay->addWidget(RefCalcButton, 5, 2);
     side->addWidget(ref);
-    directivityPicture = new DirectivityPicture;
-    directivityPicture->setVisible(false);
-    side->addWidget(directivityPicture, 0, Qt::AlignHCenter);
     side->addStretch();
     root->addLayout(side, 1, 1);
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace aurelix::ui {
 
 namespace {
@@ -98,7 +100,6 @@ ReferenceCurveWindow::ReferenceCurveWindow(DiagramSource diagram, QWidget *paren
     setObjectName(QStringLiteral("ReferenceCurveWindow"));
     setWindowTitle(QStringLiteral("Ljud och referenskurva"));
     setMinimumSize(350, 270);
-    resize(560, 330);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -123,6 +124,8 @@ ReferenceCurveWindow::ReferenceCurveWindow(DiagramSource diagram, QWidget *paren
     infoLay->addStretch();
     lay->addWidget(info);
     connect(TersCheckBox, &QCheckBox::toggled, this, [this] { RitaDiagram(); });
+    // Wide enough at first for the legends side by side.
+    resize(std::max(560, info->sizeHint().width()), 330);
 }
 
 void ReferenceCurveWindow::RitaDiagram() {
