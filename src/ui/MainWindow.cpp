@@ -6,6 +6,7 @@
 #include "ui/AboutBox.h"
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
+#include "ui/AuxReportJobs.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
@@ -55,8 +56,8 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     allmannaIndata_ = new AllmannaIndataPage(context);
     indata_ = new IndataPage(context);
     sammanstallning_ = new SammanstallningPage(context);
-    ovriga_ = new OvrigaBerakningarPage;
-    absorption_ = new AbsorptionPage;
+    ovriga_ = new OvrigaBerakningarPage(context);
+    absorption_ = new AbsorptionPage(context, env_.absorptionDataFolders());
     Tabs->addTab(layout::Scrolled(filhantering_), QStringLiteral("Filhantering"));
     Tabs->addTab(layout::Scrolled(allmannaIndata_), QStringLiteral("Allmänna Indata"));
     Tabs->addTab(layout::Scrolled(indata_), QStringLiteral("Indata"));
@@ -181,6 +182,11 @@ void MainWindow::connectPages() {
     connect(indata_, &IndataPage::searchClicked, this, &MainWindow::SoekButtonClick);
     connect(sammanstallning_, &SammanstallningPage::searchClicked, this,
             &MainWindow::SoekButtonClick);
+    const auto auxJob = [this] {
+        return AuxReportJobOf(*this, session_.state(), env_.today ? env_.today() : QString());
+    };
+    ovriga_->setReportJobSource(auxJob);
+    absorption_->setReportJobSource(auxJob);
 
     // Grid column widths follow the grids' sizes and row counts.
     for (StringGrid *g : findChildren<StringGrid *>()) {
@@ -239,6 +245,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         if (w && w->window() == this) {
             // The window sees the key first and leaves it to the control as well.
             const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentTab() == TabOvrigt &&
+                ovriga_->enterPressed(w))
+                return true;
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
                 const int delta = key == Qt::Key_PageUp ? 1 : -1;
                 // The step shows another room: the focused control must not take the key as
