@@ -6,6 +6,7 @@
 #include "ui/AboutBox.h"
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
+#include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
 
     aboutBox_ = new AboutBox(this);
     roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
+    CreateCopyRoomWindow(this);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -156,6 +158,7 @@ void MainWindow::connectPages() {
     connect(MaterialMenu, &QAction::triggered, fil, &FilhanteringPage::MaterialButtonClick);
     connect(KonverteringMenu, &QAction::triggered, fil, &FilhanteringPage::KonverteringButtonClick);
     connect(RaderaFilMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaFilButtonClick);
+    connect(RaderaBiblMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaBiblButtonClick);
     connect(ManualAction, &QAction::triggered, this, &MainWindow::ManualActionClick);
     connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionClick);
     connect(SoekFelButton, &QPushButton::clicked, this, [this] { session_.SoekFel(); });
