@@ -77,6 +77,9 @@ LibraryFolderDialog::LibraryFolderDialog(Dialogs *dialogs, QWidget *parent)
     lay->addLayout(buttons, 6, 0, 1, 2);
     lay->setRowStretch(5, 1);
     lay->setColumnStretch(0, 1);
+    // The folder list takes the width; the name and drive fields keep to the right.
+    folderNameEdit->setFixedWidth(130);
+    DriveList->setFixedWidth(130);
     setFixedSize(420, 300);
 
     connect(DirectoryList, &QListWidget::itemActivated, this, &LibraryFolderDialog::itemActivated);
