@@ -55,6 +55,7 @@ void IndataPage::connectHandlers() {
     connect(DampningsGrid, &StringGrid::setEditText, this, changed);
 
     connect(roomPanel_, &RoomPanel::searchClicked, this, &IndataPage::searchClicked);
+    connect(KopieraSoekButton, &QPushButton::clicked, this, &IndataPage::copyRoomClicked);
     connect(roomPanel_, &RoomPanel::roomReplaced, this, [this] { RumsNrNamn->setFocus(); });
 }
 

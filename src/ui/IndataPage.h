@@ -65,6 +65,7 @@ class IndataPage : public QWidget {
 
   signals:
     void searchClicked(); // "Sök" in the room panel
+    void copyRoomClicked(); // "Sök" in the group "Kopiera"
     void filterCaptionChanged(const QString &caption);
     void roomNameChanged(const QString &name);
 

@@ -7,6 +7,7 @@
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
 #include "ui/AuxReportJobs.h"
+#include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     connect(OeversiktMenu, &QAction::triggered, resultCommands_, &ResultCommands::OeversiktClick);
     connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
             &ResultCommands::OeversiktClick);
+    CreateCopyRoomWindow(this);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -166,6 +168,7 @@ void MainWindow::connectPages() {
     connect(MaterialMenu, &QAction::triggered, fil, &FilhanteringPage::MaterialButtonClick);
     connect(KonverteringMenu, &QAction::triggered, fil, &FilhanteringPage::KonverteringButtonClick);
     connect(RaderaFilMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaFilButtonClick);
+    connect(RaderaBiblMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaBiblButtonClick);
     connect(ManualAction, &QAction::triggered, this, &MainWindow::ManualActionClick);
     connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionClick);
     connect(SoekFelButton, &QPushButton::clicked, this, [this] { session_.SoekFel(); });
