@@ -56,6 +56,7 @@ void IndataPage::connectHandlers() {
 
     connect(roomPanel_, &RoomPanel::searchClicked, this, &IndataPage::searchClicked);
     connect(roomPanel_, &RoomPanel::roomReplaced, this, [this] { RumsNrNamn->setFocus(); });
+    connectAttenuationList();
 }
 
 // ---- the room record ----
@@ -86,8 +87,13 @@ TRoomData IndataPage::roomFromWindow() const {
 TRoomData IndataPage::roomFields() {
     terminal_->commitEdits();
     DampningsGrid->commitEdit();
+    // The store sets the list's rows anew, which forgets the current cell.
+    const int row = DampningsGrid->currentRow(), col = DampningsGrid->currentCol();
     TRoomData r = roomFromWindow();
     StoreDampningsGrid(DampningsGrid->grid(), r);
+    DampningsGrid->setCurrentCell(col, row);
+    // Storing the room offers a silencer typed into the list to the catalogue.
+    offerTypedSilencer();
     return r;
 }
 
@@ -115,6 +121,7 @@ void IndataPage::showRoom(const TRoomData &stored, int system) {
     LoadDampningsGrid(r, DampningsGrid->grid());
     // What follows a load: the sum row, the directivity check, the room type's caption.
     summeraDampningsGrid();
+    markAttenuationList();
     terminal_->QChange();
     if (!Sabine->text().isEmpty())
         RumTypRadioGroup->setFontColor(Qt::blue);
@@ -145,6 +152,7 @@ void IndataPage::NollStaellIndata() {
     DampningsGrid->grid().clearRows(2);
     // The sum row is no data row: it would still show the list that was cleared.
     summeraDampningsGrid();
+    markAttenuationList();
     ctx_.changed();
 }
 
@@ -162,6 +170,7 @@ bool IndataPage::KontrolleraIndata() {
 void IndataPage::enter() {
     terminal_->enter();
     summeraDampningsGrid();
+    markAttenuationList();
     if (RumTypRadioGroup->itemIndex() < 0)
         RumTypRadioGroup->setItemIndex(RumTypNormalt);
     RumsNrNamn->setFocus();

@@ -5,6 +5,7 @@
 // steps, searches, deletes and inserts rooms. It reads and shows the room record and applies
 // the room rules of core/ as the user types.
 
+#include "components/ComponentDrop.h"
 #include "core/ProjectData.h"
 #include "ui/PageLayout.h"
 
@@ -21,7 +22,9 @@ class TextGrid;
 
 namespace aurelix::ui {
 
+class CatalogueWindow;
 class RoomPanel;
+class RoomSearchDialog;
 class StringGrid;
 class TerminalGroup;
 
@@ -63,6 +66,20 @@ class IndataPage : public QWidget {
     void followSystem(int system);
     void setSystemSource(std::function<int()> source) { systemIndex_ = std::move(source); }
 
+    // ---- the catalogue window and the room search (IndataPageAttenuation.cpp) ----
+    // The main window's catalogue window (shown beside it while a grid of the terminal or
+    // the attenuation list has the focus) and its room-search dialog ("Sök-kopiera").
+    void attachCatalogue(CatalogueWindow *catalogue, RoomSearchDialog *roomSearch);
+    // A project was opened or created: its catalogues (missing files are created).
+    void projectOpened(const QString &projectPath);
+    // Another tab than "Indata" was chosen.
+    void leave();
+    // A catalogue row dropped on row `targetRow` of `target`: what the drop event and the
+    // catalogue window's double-click run. The room is stored when the entry was placed.
+    void dropFromCatalogue(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
+    bool acceptsDrop(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
+    const DampningsErrorCells &attenuationMarks() const { return marks_; }
+
   signals:
     void searchClicked(); // "Sök" in the room panel
     void filterCaptionChanged(const QString &caption);
@@ -85,6 +102,24 @@ class IndataPage : public QWidget {
     void RumsNrNamnChange();
     void summeraDampningsGrid();
 
+    void connectAttenuationList();
+    RoomDropGrids dropGrids();
+    DropSource dropSource(CatalogueListKind kind, int sourceRow) const;
+    Prompt prompt() const;
+    void showError(const std::optional<std::string> &error);
+    bool dampningsGridHasFocus() const;
+    void markAttenuationList();
+    void placeFromCatalogue(CatalogueListKind kind, int row);
+    void DampningsGridSelectCell(int col, int row);
+    void DampningsGridExit();
+    void DampningsGridSetEditText();
+    void InfogaRadSpeedButtonClick();
+    void RaderaRadSpeedButtonClick();
+    void kopierMtrlSpeedButtonClick();
+    void GroupBox7Exit();
+    void offerTypedComponents();
+    void offerTypedSilencer();
+
     PageContext ctx_;
     std::function<int()> systemIndex_;
     QLineEdit *RumsNrNamn, *Utrymme;
@@ -100,6 +135,10 @@ class IndataPage : public QWidget {
     StringGrid *DampningsGrid;
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
     RoomPanel *roomPanel_; // "Löpnr rum"
+    CatalogueWindow *catalogue_ = nullptr;
+    RoomSearchDialog *roomSearch_ = nullptr;
+    DampningsErrorCells marks_;                // ErrorCellsDampningsGrid
+    int dampningsRow_ = DampningsFirstDataRow; // the list's row before a cell selection
 };
 
 } // namespace aurelix::ui

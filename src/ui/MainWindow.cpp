@@ -6,6 +6,7 @@
 #include "ui/AboutBox.h"
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
+#include "ui/CatalogueWindow.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
@@ -82,6 +83,8 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
 
     aboutBox_ = new AboutBox(this);
     roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
+    indata_->attachCatalogue(new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this),
+                             roomSearch_);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -297,6 +300,8 @@ void MainWindow::TabsChange() {
     const Tab tab = currentTab();
     if (tab == TabIndata)
         indata_->enter();
+    else
+        indata_->leave();
     if (tab == TabSammanstallning) {
         indata_->FilterClick();
         session_.setDataChanged(false);
