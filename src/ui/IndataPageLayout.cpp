@@ -171,7 +171,7 @@ void IndataPage::buildLayout() {
     dampLay->addLayout(dampButtons);
     root->addWidget(damp, 1);
     SetDampningsGridHeadings(DampningsGrid->grid());
-    // Marked cells (a row with values but no type) are red; the sum row is green.
+    // The texts of marked cells (a row with values but no type) are red; the sum row is green.
     DampningsGrid->setStyler([this](int col, int row) {
         CellStyle s;
         if (col >= 2) {
@@ -179,7 +179,7 @@ void IndataPage::buildLayout() {
             s.padding = 4;
         }
         if (marks_(col, row))
-            s.background = Qt::red;
+            s.text = Qt::red;
         return s;
     });
     DampningsGrid->setItemDelegateForRow(0, new SumRowDelegate(DampningsGrid));

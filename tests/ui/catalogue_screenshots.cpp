@@ -15,6 +15,7 @@
 #include "ui/QtText.h"
 #include "ui/StringGrid.h"
 #include "ui/TabWidget.h"
+#include "ui/WindowEnv.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,18 +51,19 @@ int main(int argc, char *argv[]) {
     }
     const QString copy = tmp.filePath(source.fileName());
 
-    auto main = CreateMainWindow({copy});
-    MainWindow &form = *main.window;
+    // The window of the real machine, but with the given program folder: its catalogue
+    // window reads the duct and bend catalogues there.
+    QtDialogs dialogs(nullptr);
+    MainWindow form(
+        WindowEnv::System(&dialogs, QDir(programFolder).absolutePath(), QStringList{copy}));
     form.resize(w, h);
     form.show();
     QApplication::processEvents();
     form.OpenStartProject();
     form.selectTab(MainWindow::TabIndata);
 
-    // The main window's own catalogue window, loaded by the open; the program folder of the
-    // build holds the duct and bend catalogues.
+    // The main window's own catalogue window, loaded by the open.
     CatalogueWindow &catalogue = *form.findChild<CatalogueWindow *>();
-    Q_UNUSED(programFolder);
     catalogue.setModalRunner([](QDialog &) {});
     catalogue.show();
     catalogue.LangdKanal->setText(QStringLiteral("3"));
@@ -117,6 +119,7 @@ int main(int argc, char *argv[]) {
         indata->dropFromCatalogue(CatalogueListKind::Ducts, 5, DropTarget::DampningsGrid, 3);
         indata->dropFromCatalogue(CatalogueListKind::Bends, 3, DropTarget::DampningsGrid, 4);
         catalogue.hide();
+        form.activateWindow();
         form.widget<StringGrid>(QStringLiteral("DampningsGrid"))->setFocus();
         for (int k = 0; k < 10; ++k)
             QApplication::processEvents();

@@ -297,8 +297,8 @@ class IndataPageAttenuationTest : public QObject {
         typeInto(list(), 2, 3, QStringLiteral("5"));
         QCOMPARE(list()->cell(2, 3), std::string("5"));
         QVERIFY(w.form->indataPage()->attenuationMarks()(2, 3));
-        QCOMPARE(list()->gridModel()->styleOf(2, 3).background, QColor(Qt::red));
-        QVERIFY(!list()->gridModel()->styleOf(2, 2).background.isValid());
+        QCOMPARE(list()->gridModel()->styleOf(2, 3).text, QColor(Qt::red));
+        QVERIFY(!list()->gridModel()->styleOf(2, 2).text.isValid());
         // A type makes it count; the sums follow on leaving the list.
         typeInto(list(), 1, 3, QStringLiteral("LD 400"));
         QVERIFY(!w.form->indataPage()->attenuationMarks()(2, 3));
