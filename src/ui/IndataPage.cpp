@@ -8,6 +8,7 @@
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
+#include "components/ComponentDrop.h"
 #include "core/Attenuation.h"
 #include "core/InputChecks.h"
 #include "core/RoomAcoustics.h"
@@ -28,10 +29,14 @@ void SetComboText(QComboBox *c, const std::string &text) {
 
 } // namespace
 
-IndataPage::IndataPage(PageContext context, QWidget *parent) : QWidget(parent), ctx_(context) {
+IndataPage::IndataPage(PageContext context, QWidget *parent)
+    : QWidget(parent), ctx_(context), marks_(std::make_unique<DampningsErrorCells>()),
+      dampningsRow_(DampningsFirstDataRow) {
     buildLayout();
     connectHandlers();
 }
+
+IndataPage::~IndataPage() = default;
 
 void IndataPage::connectHandlers() {
     auto changed = [this] { ctx_.changed(); };

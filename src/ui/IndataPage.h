@@ -5,20 +5,27 @@
 // steps, searches, deletes and inserts rooms. It reads and shows the room record and applies
 // the room rules of core/ as the user types.
 
-#include "components/ComponentDrop.h"
 #include "core/ProjectData.h"
 #include "ui/PageLayout.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
 
 namespace aurelix {
 class TextGrid;
-}
+class DampningsErrorCells;
+struct DropSource;
+struct RoomDropGrids;
+enum class CatalogueListKind;
+enum class DropTarget;
+} // namespace aurelix
 
 namespace aurelix::ui {
 
@@ -32,6 +39,7 @@ class IndataPage : public QWidget {
     Q_OBJECT
   public:
     IndataPage(PageContext context, QWidget *parent = nullptr);
+    ~IndataPage() override;
 
     // The room as the controls hold them, and after committing the grids' edits with the
     // attenuation list at its full 50 data rows, as a store writes it.
@@ -78,7 +86,7 @@ class IndataPage : public QWidget {
     // catalogue window's double-click run. The room is stored when the entry was placed.
     void dropFromCatalogue(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
     bool acceptsDrop(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
-    const DampningsErrorCells &attenuationMarks() const { return marks_; }
+    const DampningsErrorCells &attenuationMarks() const { return *marks_; }
 
   signals:
     void searchClicked(); // "Sök" in the room panel
@@ -105,7 +113,6 @@ class IndataPage : public QWidget {
     void connectAttenuationList();
     RoomDropGrids dropGrids();
     DropSource dropSource(CatalogueListKind kind, int sourceRow) const;
-    Prompt prompt() const;
     void showError(const std::optional<std::string> &error);
     bool dampningsGridHasFocus() const;
     void markAttenuationList();
@@ -137,8 +144,8 @@ class IndataPage : public QWidget {
     RoomPanel *roomPanel_; // "Löpnr rum"
     CatalogueWindow *catalogue_ = nullptr;
     RoomSearchDialog *roomSearch_ = nullptr;
-    DampningsErrorCells marks_;                // ErrorCellsDampningsGrid
-    int dampningsRow_ = DampningsFirstDataRow; // the list's row before a cell selection
+    std::unique_ptr<DampningsErrorCells> marks_; // ErrorCellsDampningsGrid
+    int dampningsRow_;                           // the list's row before a cell selection
 };
 
 } // namespace aurelix::ui

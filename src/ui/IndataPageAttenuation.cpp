@@ -12,6 +12,7 @@
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
+#include "components/ComponentDrop.h"
 #include "core/NumberFormat.h"
 
 #include <QApplication>
@@ -20,6 +21,27 @@
 #include <QTimer>
 
 namespace aurelix::ui {
+
+namespace {
+
+// The questions of the list's rules in the window's message boxes.
+Prompt DialogPrompt(Dialogs *dialogs) {
+    return [dialogs](const std::string &text, Buttons buttons) {
+        const QString t = Q_(text);
+        ui::Answer a = ui::Answer::Yes;
+        if (buttons == Buttons::Ok)
+            dialogs->information(t);
+        else if (buttons == Buttons::YesCancel)
+            a = dialogs->askYesCancel(t);
+        else
+            a = dialogs->askYesNoCancel(t);
+        return a == ui::Answer::Yes  ? aurelix::Answer::Yes
+               : a == ui::Answer::No ? aurelix::Answer::No
+                                     : aurelix::Answer::Cancel;
+    };
+}
+
+} // namespace
 
 void IndataPage::attachCatalogue(CatalogueWindow *catalogue, RoomSearchDialog *roomSearch) {
     catalogue_ = catalogue;
@@ -86,7 +108,7 @@ void IndataPage::connectAttenuationList() {
 // ---- drops ----
 
 RoomDropGrids IndataPage::dropGrids() {
-    return RoomDropGrids{DampningsGrid->grid(), marks_, terminal_->donDataGrid()->grid(),
+    return RoomDropGrids{DampningsGrid->grid(), *marks_, terminal_->donDataGrid()->grid(),
                          terminal_->korrektionGrid()->grid()};
 }
 
@@ -98,23 +120,6 @@ DropSource IndataPage::dropSource(CatalogueListKind kind, int sourceRow) const {
     panels.InIsolCheckBox = catalogue_->InIsolCheckBox->isChecked();
     panels.UtIsolCheckBox = catalogue_->UtIsolCheckBox->isChecked();
     return DropSource{kind, catalogue_->grid(kind)->grid(), sourceRow, panels};
-}
-
-Prompt IndataPage::prompt() const {
-    Dialogs *dialogs = &ctx_.dialogs;
-    return [dialogs](const std::string &text, Buttons buttons) {
-        const QString t = Q_(text);
-        ui::Answer a = ui::Answer::Yes;
-        if (buttons == Buttons::Ok)
-            dialogs->information(t);
-        else if (buttons == Buttons::YesCancel)
-            a = dialogs->askYesCancel(t);
-        else
-            a = dialogs->askYesNoCancel(t);
-        return a == ui::Answer::Yes  ? aurelix::Answer::Yes
-               : a == ui::Answer::No ? aurelix::Answer::No
-                                     : aurelix::Answer::Cancel;
-    };
 }
 
 void IndataPage::showError(const std::optional<std::string> &error) {
@@ -139,8 +144,8 @@ void IndataPage::dropFromCatalogue(CatalogueListKind kind, int sourceRow, DropTa
     terminal_->commitEdits();
     DampningsGrid->commitEdit();
     RoomDropGrids grids = dropGrids();
-    const DropResult r =
-        DropComponent(dropSource(kind, sourceRow), target, targetRow, grids, ctx_.fmt, prompt());
+    const DropResult r = DropComponent(dropSource(kind, sourceRow), target, targetRow, grids,
+                                       ctx_.fmt, DialogPrompt(&ctx_.dialogs));
     if (r.status != DropResult::Placed)
         return;
     showError(r.error);
@@ -164,7 +169,7 @@ bool IndataPage::dampningsGridHasFocus() const {
 }
 
 void IndataPage::markAttenuationList() {
-    KontrollDampningsGrid(DampningsGrid->grid(), marks_);
+    KontrollDampningsGrid(DampningsGrid->grid(), *marks_);
     DampningsGrid->repaintGrid();
 }
 
@@ -190,7 +195,7 @@ void IndataPage::DampningsGridExit() {
 }
 
 void IndataPage::DampningsGridSetEditText() {
-    aurelix::DampningsGridSetEditText(DampningsGrid->grid(), marks_);
+    aurelix::DampningsGridSetEditText(DampningsGrid->grid(), *marks_);
     DampningsGrid->repaintGrid();
 }
 
@@ -198,8 +203,8 @@ void IndataPage::InfogaRadSpeedButtonClick() {
     if (!dampningsGridHasFocus())
         return;
     DampningsGrid->commitEdit();
-    const EditResult r =
-        InfogaRad(DampningsGrid->grid(), DampningsGrid->currentRow(), marks_, prompt());
+    const EditResult r = InfogaRad(DampningsGrid->grid(), DampningsGrid->currentRow(), *marks_,
+                                   DialogPrompt(&ctx_.dialogs));
     if (r.changed)
         ctx_.changed();
     DampningsGrid->repaintGrid();
@@ -209,8 +214,8 @@ void IndataPage::RaderaRadSpeedButtonClick() {
     if (!dampningsGridHasFocus())
         return;
     DampningsGrid->commitEdit();
-    const EditResult r =
-        RaderaRad(DampningsGrid->grid(), DampningsGrid->currentRow(), marks_, ctx_.fmt, prompt());
+    const EditResult r = RaderaRad(DampningsGrid->grid(), DampningsGrid->currentRow(), *marks_,
+                                   ctx_.fmt, DialogPrompt(&ctx_.dialogs));
     if (r.changed)
         ctx_.changed();
     showError(r.error);
@@ -229,7 +234,7 @@ void IndataPage::kopierMtrlSpeedButtonClick() {
         return;
     DampningsGrid->commitEdit();
     const EditResult r = KopieraRumsDampning(ctx_.session.projectFile(), number,
-                                             DampningsGrid->grid(), marks_, ctx_.fmt);
+                                             DampningsGrid->grid(), *marks_, ctx_.fmt);
     if (r.changed)
         ctx_.changed();
     showError(r.error);

@@ -8,6 +8,7 @@
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
+#include "components/ComponentDrop.h"
 #include "core/Attenuation.h"
 #include "core/RoomAcoustics.h"
 
@@ -178,7 +179,7 @@ void IndataPage::buildLayout() {
             s.alignment = Qt::AlignRight | Qt::AlignVCenter;
             s.padding = 4;
         }
-        if (marks_(col, row))
+        if ((*marks_)(col, row))
             s.text = Qt::red;
         return s;
     });

@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 
 #include "cli/Cli.h"
+#include "components/ComponentDrop.h"
 #include "data/CatalogueFiles.h"
 #include "ui/CatalogueDrop.h"
 #include "ui/CatalogueWindow.h"
@@ -250,6 +251,26 @@ class IndataPageAttenuationTest : public QObject {
                 QCOMPARE(list()->rowCountTotal(), 2 + 5);
             }
         }
+    }
+
+    void aFullListAsksWithTheMaximumAndNoKeepsIt() {
+        openHus({RoomWithRows(50)});
+        QCOMPARE(list()->rowCountTotal(), 2 + 50);
+        w.dialogs->answers = {ui::Answer::No};
+        QVERIFY(drop(list(), CatalogueListKind::Silencers, 1, 3));
+        QVERIFY(w.dialogs->lastText().startsWith(
+            QStringLiteral("Det ryms inte mer komponenter. Max antal = 50\nSkall\nDämpab LD 1\n")));
+        QCOMPARE(list()->cell(1, 3), std::string("LD 1"));
+        QCOMPARE(list()->rowCountTotal(), 2 + 50);
+        w.dialogs->answers = {ui::Answer::Yes};
+        QVERIFY(drop(list(), CatalogueListKind::Silencers, 1, 3));
+        QCOMPARE(list()->cell(1, 3), std::string("LB"));
+        QCOMPARE(stored().DampningsGrid[1][1], std::string("LB"));
+        // Inserting is refused while the last row is in use.
+        focusCell(2, 3);
+        QTest::mouseClick(w.widget<QPushButton>("InfogaRadSpeedButton"), Qt::LeftButton);
+        QCOMPARE(w.dialogs->lastText(), QStringLiteral("Det får finnas max 50 komponenter"));
+        QCOMPARE(list()->rowCountTotal(), 2 + 50);
     }
 
     void insertOnTheLastOfFiveRowsAndDeleteDownToTheOnlyRow() {
