@@ -17,6 +17,8 @@
 #include "ui/TabWidget.h"
 #include "ui/WindowEnv.h"
 
+#include "components/ComponentDrop.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
