@@ -7,6 +7,7 @@
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
 #include "ui/AuxReportJobs.h"
+#include "ui/CatalogueWindow.h"
 #include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
@@ -90,6 +91,8 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
             &ResultCommands::OeversiktClick);
     CreateCopyRoomWindow(this);
+    indata_->attachCatalogue(new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this),
+                             roomSearch_);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -318,6 +321,8 @@ void MainWindow::TabsChange() {
     const Tab tab = currentTab();
     if (tab == TabIndata)
         indata_->enter();
+    else
+        indata_->leave();
     if (tab == TabSammanstallning) {
         indata_->FilterClick();
         session_.setDataChanged(false);
