@@ -48,6 +48,7 @@ class SilentDialogs : public Dialogs {
     Answer askYesNoCancel(const QString &) override { return Answer::Cancel; }
     QString openFileName(const FileDialogRequest &) override { return {}; }
     QString saveFileName(const FileDialogRequest &) override { return {}; }
+    bool printReport(const ReportDrawing &) override { return false; }
     void beep() override {}
 
   private:

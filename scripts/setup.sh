@@ -6,10 +6,14 @@ PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
           nlohmann-json3-dev xvfb xauth libgl1-mesa-dev fonts-liberation)
 # The Debian package (cpack -G DEB and its test): the library dependency scan.
 PACKAGES+=(file dpkg-dev)
+# Only for the fuzz build of .ci/run (libFuzzer comes with clang's runtime libraries).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# Installs the packages named, or PACKAGES when none are.
 install_missing() {
-    local missing=() pkg
-    for pkg in "${PACKAGES[@]}"; do
+    local missing=() pkg wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+    for pkg in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done

@@ -6,6 +6,8 @@
 #include "data/CatalogueCsv.h"
 #include "data/RecordIo.h"
 
+#include <cmath>
+
 namespace aurelix::cli {
 
 namespace {
@@ -148,6 +150,35 @@ bool ParseOptions(const std::vector<std::string> &args, const std::string &value
     return true;
 }
 
+// --length and --count take either separator, a command-line convenience: a lone ',' or '.'
+// becomes the machine's. A text with both is left as typed and refused.
+std::string WithMachineSeparator(std::string text, const NumberFormat &fmt) {
+    if (text.find(',') != std::string::npos && text.find('.') != std::string::npos)
+        return text;
+    for (char &c : text)
+        if (c == ',' || c == '.')
+            c = fmt.decimalSeparator;
+    return text;
+}
+
+// A length is a number of at least 0, a count a whole number of at least 1; anything else
+// would print negative or meaningless attenuation. A text that is no number at all goes on
+// to the list, which names it as the window does.
+bool CheckValue(const std::string &option, const std::string &text, bool whole, Context &ctx) {
+    long double value = 0;
+    if (text.empty() || !TryToDecimal(text, ctx.fmt, value))
+        return true;
+    if (whole && !(std::isfinite(value) && value >= 1 && std::trunc(value) == value)) {
+        ctx.err << option << " ska vara ett helt antal, minst 1: " << text << "\n";
+        return false;
+    }
+    if (!whole && !(value >= 0 && std::isfinite(value))) {
+        ctx.err << option << " ska vara en längd i meter, minst 0: " << text << "\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunCatalogue(const std::vector<std::string> &args, Context &ctx) {
@@ -166,6 +197,9 @@ int RunDucts(const std::vector<std::string> &args, Context &ctx) {
             << "Användning: aurelix-cli ducts [--length L] [--unlined] [--program-folder MAPP]\n";
         return ExitUsage;
     }
+    o.value = WithMachineSeparator(o.value, ctx.fmt);
+    if (!CheckValue("--length", o.value, false, ctx))
+        return ExitUsage;
     TextGrid grid = NewCatalogueListGrid(CatalogueListKind::Ducts);
     const auto build = ShowDampning(o.programFolder, o.value, !o.flags[0], ctx.fmt, grid);
     return ReportBuild(build, grid, ctx);
@@ -179,6 +213,9 @@ int RunBends(const std::vector<std::string> &args, Context &ctx) {
                    " [--program-folder MAPP]\n";
         return ExitUsage;
     }
+    o.value = WithMachineSeparator(o.value, ctx.fmt);
+    if (!CheckValue("--count", o.value, true, ctx))
+        return ExitUsage;
     TextGrid grid = NewCatalogueListGrid(CatalogueListKind::Bends);
     const auto build =
         VisaBojDampning(o.programFolder, o.value, !o.flags[0], !o.flags[1], ctx.fmt, grid);

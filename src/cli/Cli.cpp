@@ -105,7 +105,15 @@ int Run(const std::vector<std::string> &argsIn, const std::string &argv0, std::o
         return ExitUsage;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    return it->second(rest, ctx);
+    // The last guard: whatever a command failed to catch ends as a message, never an abort.
+    try {
+        return it->second(rest, ctx);
+    } catch (const std::exception &e) {
+        err << args[0] << ": " << e.what() << "\n";
+    } catch (...) {
+        err << args[0] << ": okänt fel\n";
+    }
+    return ExitUsage;
 }
 
 Command ReportCommand = RunReportProgram;

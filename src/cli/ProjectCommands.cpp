@@ -9,7 +9,9 @@
 #include "core/RoomLoad.h"
 #include "core/RoomSummary.h"
 #include "data/ProjectFile.h"
+#include "data/RecordIo.h"
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 
@@ -143,10 +145,14 @@ int RunCalc(const std::vector<std::string> &args, Context &ctx) {
     CalcState state;
     int rc = ExitOk;
     std::string out;
+    // One room and one result reused from room to room: nothing is rebuilt for each room.
+    TRoomData room;
+    RoomSummaryResult res;
     try {
         for (size_t n = first; n <= last; ++n) {
-            const TRoomData room = LoadRoomFields(DecodeRoom(project->room(n)), general.System);
-            const RoomSummaryResult res = SummarizeRoom(general, room, ctx.fmt, state);
+            DecodeRoomForCalc(project->room(n), room);
+            LoadRoomFieldsInPlace(room, general.System);
+            SummarizeRoom(general, room, ctx.fmt, state, res);
             out.clear();
             if (json)
                 PrintRoomJson(n, room, res, ctx.fmt, out);
@@ -205,15 +211,18 @@ int RunExport(const std::vector<std::string> &args, Context &ctx) {
     }
     if (file.empty())
         return UsageError(ctx, usage);
-    std::vector<RecordBytes> records;
-    try {
-        records = projectfile::ReadAll(file);
-        CheckVersion(DecodeGeneral(records[0]).Version);
-    } catch (const std::exception &e) {
-        ctx.err << e.what() << "\n";
+    auto project = Open(file, ctx);
+    if (!project)
         return ExitUsage;
+    // Written record by record: the memory it takes does not grow with the rooms.
+    try {
+        WriteProjectJson(
+            project->roomCount(),
+            [&](size_t index) -> const RecordBytes & { return project->record(index); }, withRaw,
+            ctx.out);
+    } catch (const FileError &e) {
+        return UsageError(ctx, e.what());
     }
-    ctx.out << DumpReadable(ProjectToJson(records, withRaw));
     return ExitOk;
 }
 
@@ -224,18 +233,21 @@ int RunImport(const std::vector<std::string> &args, Context &ctx) {
     const fs::path out = args[1];
     std::vector<RecordBytes> records;
     std::vector<std::string> warnings;
+    std::string text, error;
+    if (!ReadFileBytes(in, text, error))
+        return UsageError(ctx, error);
     try {
-        std::ifstream file(in, std::ios::binary);
-        if (!file)
-            return UsageError(ctx, "Kan inte öppna filen " + in);
         Json doc;
         try {
-            doc = Json::parse(file);
-        } catch (const nlohmann::json::parse_error &e) {
+            doc = Json::parse(text);
+        } catch (const nlohmann::json::exception &e) {
+            // A syntax error, and also a number beyond the range of a double.
             return UsageError(ctx, in + " är ingen giltig JSON: " + e.what());
         }
         records = ProjectFromJson(doc, warnings);
     } catch (const ProjectJsonError &e) {
+        return UsageError(ctx, in + ": " + e.what());
+    } catch (const nlohmann::json::exception &e) {
         return UsageError(ctx, in + ": " + e.what());
     }
     for (const auto &w : warnings)

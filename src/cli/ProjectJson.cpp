@@ -91,8 +91,10 @@ Json GeneralJson(const RecordBytes &rec, bool withRaw) {
     return o;
 }
 
-Json RoomJson(const RecordBytes &rec, bool withRaw) {
-    const TRoomData r = DecodeRoom(rec);
+// `r` is the caller's room, reused from record to record so that decoding allocates nothing
+// for most texts.
+Json RoomJson(const RecordBytes &rec, bool withRaw, TRoomData &r) {
+    DecodeRoomInto(rec, r);
     Json o = Json::object();
     for (const auto &f : RoomTextsHead)
         o[f.name] = r.*f.member;
@@ -323,6 +325,22 @@ RecordBytes RoomFromJson(const Json &o, size_t number, std::vector<std::string> 
     return rec;
 }
 
+// A JSON string as dump() writes it. Texts of printable ASCII without '"' or '\\' (base64,
+// numbers, most names) need no escaping and are copied as they are.
+void DumpString(const std::string &text, std::string &out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
 void DumpValue(const Json &v, int indent, std::string &out) {
     const auto pad = [&](int n) { out.append(static_cast<size_t>(n) * 2, ' '); };
     if (v.is_object()) {
@@ -334,7 +352,7 @@ void DumpValue(const Json &v, int indent, std::string &out) {
         size_t i = 0;
         for (auto it = v.begin(); it != v.end(); ++it, ++i) {
             pad(indent + 1);
-            out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+            DumpString(it.key(), out);
             out += ": ";
             DumpValue(*it, indent + 1, out);
             out += i + 1 < v.size() ? ",\n" : "\n";
@@ -362,6 +380,8 @@ void DumpValue(const Json &v, int indent, std::string &out) {
         }
         pad(indent);
         out += "]";
+    } else if (v.is_string()) {
+        DumpString(v.get_ref<const std::string &>(), out);
     } else {
         out += v.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
@@ -369,16 +389,88 @@ void DumpValue(const Json &v, int indent, std::string &out) {
 
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+// Two base64 characters for each 12 bits.
+const auto Base64Pairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {Alphabet[i >> 6], Alphabet[i & 63]};
+    return pairs;
+}();
+
+void AppendBase64(const uint8_t *data, size_t size, std::string &out) {
+    const size_t start = out.size();
+    out.resize(start + (size + 2) / 3 * 4, '=');
+    char *p = out.data() + start;
+    size_t i = 0;
+    for (; i + 3 <= size; i += 3, p += 4) {
+        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
+                           (static_cast<uint32_t>(data[i + 1]) << 8) | data[i + 2];
+        std::memcpy(p, Base64Pairs[n >> 12].data(), 2);
+        std::memcpy(p + 2, Base64Pairs[n & 4095].data(), 2);
+    }
+    if (i < size) { // one or two bytes left: the padding is already in place
+        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
+                           (i + 1 < size ? static_cast<uint32_t>(data[i + 1]) << 8 : 0);
+        p[0] = Alphabet[(n >> 18) & 63];
+        p[1] = Alphabet[(n >> 12) & 63];
+        if (i + 1 < size)
+            p[2] = Alphabet[(n >> 6) & 63];
+    }
+}
+
+// A record's object as DumpValue writes it with "raw" as its last member, the base64 text
+// written straight into the output instead of through the tree. `fields` is never empty.
+void DumpRecord(const Json &fields, const RecordBytes *raw, int indent, std::string &out) {
+    DumpValue(fields, indent, out);
+    if (!raw)
+        return;
+    // The object ends with a line break, the indent and "}"; "raw" goes before them.
+    const size_t close = out.size() - (static_cast<size_t>(indent) * 2 + 2);
+    std::string tail = out.substr(close);
+    out.resize(close);
+    out += ",\n";
+    out.append(static_cast<size_t>(indent + 1) * 2, ' ');
+    out += "\"";
+    out += RawName;
+    out += "\": \"";
+    AppendBase64(raw->data(), raw->size(), out);
+    out += '"';
+    out += tail;
+}
+
 } // namespace
 
 Json ProjectToJson(const std::vector<RecordBytes> &records, bool withRaw) {
     Json doc = Json::object();
     doc["general"] = records.empty() ? Json::object() : GeneralJson(records[0], withRaw);
     Json rooms = Json::array();
+    TRoomData room;
     for (size_t i = 1; i < records.size(); ++i)
-        rooms.push_back(RoomJson(records[i], withRaw));
+        rooms.push_back(RoomJson(records[i], withRaw, room));
     doc["rooms"] = std::move(rooms);
     return doc;
+}
+
+void WriteProjectJson(size_t roomCount, const std::function<const RecordBytes &(size_t)> &record,
+                      bool withRaw, std::ostream &out) {
+    // The shape DumpReadable gives the whole document, one room at a time.
+    std::string text = "{\n  \"general\": ";
+    DumpRecord(GeneralJson(record(0), false), withRaw ? &record(0) : nullptr, 1, text);
+    text += ",\n  \"rooms\": ";
+    if (roomCount == 0)
+        text += "[]";
+    else
+        text += "[\n";
+    TRoomData room;
+    for (size_t n = 1; n <= roomCount; ++n) {
+        out << text;
+        text.assign(4, ' ');
+        const RecordBytes &rec = record(n);
+        DumpRecord(RoomJson(rec, false, room), withRaw ? &rec : nullptr, 2, text);
+        text += n < roomCount ? ",\n" : "\n  ]";
+    }
+    text += "\n}\n";
+    out << text;
 }
 
 std::vector<RecordBytes> ProjectFromJson(const Json &doc, std::vector<std::string> &warnings) {
@@ -411,16 +503,7 @@ std::string DumpReadable(const Json &doc) {
 
 std::string Base64Encode(const uint8_t *data, size_t size) {
     std::string out;
-    out.reserve((size + 2) / 3 * 4);
-    for (size_t i = 0; i < size; i += 3) {
-        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
-                           (i + 1 < size ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) |
-                           (i + 2 < size ? static_cast<uint32_t>(data[i + 2]) : 0);
-        out += Alphabet[(n >> 18) & 63];
-        out += Alphabet[(n >> 12) & 63];
-        out += i + 1 < size ? Alphabet[(n >> 6) & 63] : '=';
-        out += i + 2 < size ? Alphabet[n & 63] : '=';
-    }
+    AppendBase64(data, size, out);
     return out;
 }
 

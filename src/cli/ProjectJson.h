@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ class ProjectJsonError : public std::runtime_error {
 
 // records[0] is the general record, records[n] room n.
 Json ProjectToJson(const std::vector<RecordBytes> &records, bool withRaw);
+
+// DumpReadable(ProjectToJson(...)) written as it goes: record(0) is the general record,
+// record(n) room n, each asked for once and in order.
+void WriteProjectJson(size_t roomCount, const std::function<const RecordBytes &(size_t)> &record,
+                      bool withRaw, std::ostream &out);
 
 // Throws ProjectJsonError. `warnings` gets one line per text that the file cannot hold as
 // given (longer than its field, or characters outside Windows-1252).

@@ -1,11 +1,11 @@
 #pragma once
-// A project file read front to back for the commands that visit its rooms.
+// A project file read in blocks of records for the commands that visit its rooms.
 
 #include "cli/Cli.h"
 #include "core/ProjectData.h"
+#include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,27 +19,23 @@ int UsageError(Context &ctx, const std::string &message);
 // program's major version as a whole number.
 void CheckVersion(const std::string &version);
 
-// Reads a project one record at a time through one open file, so a command that visits
-// every room holds only the room it works on. The constructor checks the shape and the
+// Reads a project a block of records at a time through one open file, so a command that
+// visits every room holds only a few rooms at once. The constructor checks the shape and the
 // version and throws FileError with the user's message.
 class ProjectReader {
   public:
     explicit ProjectReader(const std::string &file);
 
     const TGeneralData &general() const { return general_; }
-    size_t roomCount() const { return records_ - 1; }
+    size_t roomCount() const { return records_.count() - 1; }
 
-    // Room n (1 .. roomCount()) in the record buffer.
-    const RecordBytes &room(size_t n);
+    // Record 0 (the general record) and room n (1 .. roomCount()), valid until the next call.
+    const RecordBytes &record(size_t index) { return records_.record(index); }
+    const RecordBytes &room(size_t n) { return records_.record(n); }
+    projectfile::RecordReader &records() { return records_; }
 
   private:
-    void next(size_t index);
-
-    std::string file_;
-    std::ifstream in_;
-    size_t records_ = 0;
-    size_t position_ = 0;
-    RecordBytes buffer_{};
+    projectfile::RecordReader records_;
     TGeneralData general_;
 };
 

@@ -29,6 +29,10 @@ TextGrid MakeDampningsGrid();
 // columns before it already hold their new sums, the later ones keep their old texts.
 void SummeraDampningsGrid(TextGrid &grid, const NumberFormat &fmt);
 
+// The sum row as SummeraDampningsGrid gives it after LoadDampningsGrid(room, grid), taken
+// straight from the room's list: only row 0 of the grid is written.
+void SummeraDampningsRows(const TRoomData &room, const NumberFormat &fmt, TextGrid &grid);
+
 // The row count a loaded list shows: one more than the last grid row in use, never below 5.
 int DampningsRowCountAfterLoad(const TextGrid &grid);
 

@@ -42,7 +42,7 @@ long double LevelToPower(long double level) { return std::exp(Ln10 * level / 10.
 
 long double PowerToLevel(long double power) {
     if (!(power > 0.0L))
-        throw MathError("Ogiltig logaritm av " + std::to_string(static_cast<double>(power)));
+        throw MathError("Ogiltig logaritm av ", power);
     return std::log(power) * 10.0L / Ln10;
 }
 

@@ -1,7 +1,10 @@
 #include "core/NumberFormat.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 
 namespace aurelix {
 
@@ -16,7 +19,9 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -61,53 +66,115 @@ int ToInteger(std::string_view text) {
     return v;
 }
 
-bool TryToDecimal(std::string_view text, const NumberFormat &fmt, long double &out) {
-    std::string_view s = trimBlanks(text);
-    // Validate the shape ourselves and hand a plain C-form text to from_chars, so neither
-    // the process locale nor hexadecimal or "inf" forms get a say.
-    std::string plain;
-    plain.reserve(s.size());
+namespace {
+
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int ExactPowers = 27;
+constexpr auto PowersOfTen = [] {
+    std::array<long double, ExactPowers + 1> p{};
+    long double v = 1.0L;
+    for (auto &e : p) {
+        e = v;
+        v *= 10.0L;
+    }
+    return p;
+}();
+
+// The shape of a decimal text, read once: the digits as an integer when they fit, and the
+// power of ten to scale it by.
+struct DecimalShape {
+    bool negative = false;
+    uint64_t mantissa = 0;
+    int significant = 0; // digits after the leading zeros
+    long long exponent = 0;
+    bool exact = true; // mantissa and exponent small enough for one exact scaling
+};
+
+// Validates the text; false when it is no decimal number. Our own check, so neither the
+// process locale nor hexadecimal or "inf" forms get a say.
+bool readShape(std::string_view s, char separator, DecimalShape &shape) {
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            plain += '-';
+        shape.negative = s[i] == '-';
         ++i;
     }
     size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) {
-        plain += s[i++];
+    auto digit = [&](char c) {
         ++digits;
-    }
-    if (i < s.size() && s[i] == fmt.decimalSeparator) {
-        plain += '.';
+        if (shape.significant == 0 && c == '0')
+            return;
+        if (++shape.significant > 19)
+            shape.exact = false;
+        else
+            shape.mantissa = shape.mantissa * 10 + static_cast<uint64_t>(c - '0');
+    };
+    while (i < s.size() && isDigit(s[i]))
+        digit(s[i++]);
+    if (i < s.size() && s[i] == separator) {
         ++i;
         while (i < s.size() && isDigit(s[i])) {
-            plain += s[i++];
-            ++digits;
+            digit(s[i++]);
+            --shape.exponent;
         }
     }
     if (digits == 0)
         return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
         ++i;
+        bool negativeExp = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            plain += s[i++];
+            negativeExp = s[i++] == '-';
         size_t expDigits = 0;
+        long long e = 0;
         while (i < s.size() && isDigit(s[i])) {
-            plain += s[i++];
+            if (e < 100000)
+                e = e * 10 + (s[i] - '0');
+            ++i;
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        shape.exponent += negativeExp ? -e : e;
     }
     if (i != s.size())
         return false;
+    if (shape.exponent < -ExactPowers || shape.exponent > ExactPowers)
+        shape.exact = false;
+    return true;
+}
+
+// The slow, general way for what one exact scaling cannot give: many digits, large
+// exponents. The text is rewritten in C form for from_chars.
+bool parseGeneral(std::string_view s, char separator, long double &out) {
+    std::string plain(s);
+    for (char &c : plain)
+        if (c == separator)
+            c = '.';
+    if (!plain.empty() && plain.front() == '+')
+        plain.erase(0, 1);
     long double value = 0;
     auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec != std::errc() || ptr != plain.data() + plain.size())
         return false;
     out = value;
+    return true;
+}
+
+} // namespace
+
+bool TryToDecimal(std::string_view text, const NumberFormat &fmt, long double &out) {
+    const std::string_view s = trimBlanks(text);
+    DecimalShape shape;
+    if (!readShape(s, fmt.decimalSeparator, shape))
+        return false;
+    if (!shape.exact)
+        return parseGeneral(s, fmt.decimalSeparator, out);
+    // Both operands are exact, so the one rounding of the scaling gives the correctly
+    // rounded value, as a full decimal conversion would.
+    const auto m = static_cast<long double>(shape.mantissa);
+    long double value =
+        shape.exponent < 0 ? m / PowersOfTen[-shape.exponent] : m * PowersOfTen[shape.exponent];
+    out = shape.negative ? -value : value;
     return true;
 }
 
@@ -126,6 +193,27 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt, const Text
     return ReadFrom(source, [&] { return ToDecimal(text, fmt); });
 }
 
-std::string IntToText(long long value) { return std::to_string(value); }
+std::string IntToText(long long value) {
+    return std::to_string(value);
+}
+
+std::string DecimalText(long double value, const NumberFormat &fmt) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15Lg", value);
+    std::string text = buf;
+    // Whatever separator the C library's locale chose, the machine's one is shown.
+    for (char &c : text)
+        if (c == '.' || c == ',')
+            c = fmt.decimalSeparator;
+    return text;
+}
+
+MathError::MathError(const std::string &text, long double value)
+    : InputError(text + DecimalText(value, NumberFormat::point())), text_(text),
+      hasValue_(true), value_(value) {}
+
+std::string MathError::message(const NumberFormat &fmt) const {
+    return hasValue_ ? text_ + DecimalText(value_, fmt) : what();
+}
 
 } // namespace aurelix

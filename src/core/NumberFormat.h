@@ -40,7 +40,7 @@ struct TextSource {
 
 // An error of the input: the message, and where the text it stopped on came from.
 class InputError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
     InputError(const std::string &message, TextSource from)
         : std::runtime_error(message), source(std::move(from)) {}
@@ -50,15 +50,24 @@ public:
 
 // A number text that does not convert. The message names the text.
 class ConversionError : public InputError {
-public:
+  public:
     using InputError::InputError;
 };
 
 // Arithmetic that has no value: division by zero, the logarithm of zero or of a negative
 // number.
 class MathError : public InputError {
-public:
+  public:
     using InputError::InputError;
+    // A message ending in the offending number: what() writes it with a decimal point,
+    // message(fmt) with the machine's separator.
+    MathError(const std::string &text, long double value);
+    std::string message(const NumberFormat &fmt) const;
+
+  private:
+    std::string text_;
+    bool hasValue_ = false;
+    long double value_ = 0;
 };
 
 // Runs `step`; an InputError leaving it without a source gets `source`.
@@ -91,6 +100,10 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt, const Text
 // Non-throwing forms for checks that only need to know whether a text converts.
 bool TryToInteger(std::string_view text, int &out);
 bool TryToDecimal(std::string_view text, const NumberFormat &fmt, long double &out);
+
+// A computed value as a message shows it: up to 15 significant digits, the machine's
+// separator ("-3", "0,25", "1e-300").
+std::string DecimalText(long double value, const NumberFormat &fmt);
 
 // Whole-number text as the program writes it ("-3", "25").
 std::string IntToText(long long value);

@@ -248,7 +248,7 @@ CalcOutcome VisaResultat(const TGeneralData &general, const TRoomData &room,
         out.error = e.what();
         out.errorSource = e.source;
     } catch (const MathError &e) {
-        out.error = e.what();
+        out.error = e.message(fmt);
         out.errorSource = e.source;
     }
     return out;

@@ -13,6 +13,8 @@ namespace aurelix {
 // StandardRum and Sabine texts; an invalid Q is cleared; under "Tilluft" Tilluftdon and
 // under "Frånluft" Franluftdon are ticked again.
 TRoomData LoadRoomFields(const TRoomData &stored, int system);
+// The same rules applied to a room in place (a run over many rooms copies nothing).
+void LoadRoomFieldsInPlace(TRoomData &room, int system);
 
 // The stored general record as shown: System and FanRadioGroup clamped; Luftflow, Varvtal,
 // Tryck and LwTot through DecimalFormat; the fan choice does not re-estimate the stored

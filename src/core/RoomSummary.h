@@ -37,5 +37,10 @@ RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &ro
                                 const NumberFormat &fmt, CalcState &state);
 RoomSummaryResult SummarizeRoom(const TGeneralData &general, const TRoomData &room,
                                 const NumberFormat &fmt);
+// The same into a result kept from an earlier room, so a run over many rooms reuses the grids;
+// every field ends as a fresh result would hold it, except that dampningsGrid gets only its
+// fixed rows and the sum row (the list itself is the room's; a report takes the form above).
+void SummarizeRoom(const TGeneralData &general, const TRoomData &room, const NumberFormat &fmt,
+                   CalcState &state, RoomSummaryResult &res);
 
 } // namespace aurelix

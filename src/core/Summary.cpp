@@ -7,7 +7,7 @@
 namespace aurelix {
 
 TextGrid MakeSammanIndatGrid() {
-    TextGrid grid(SummaryColumnCount, 16);
+    TextGrid grid(SummaryColumnCount, IndatStartRowCount);
     SetSummaryHeadings(grid);
     return grid;
 }
@@ -16,7 +16,7 @@ int VisaIndata(const TRoomData &room, TextGrid &grid) {
     if (grid.columnCount() < SummaryColumnCount)
         grid.setColumnCount(SummaryColumnCount);
     grid.clearRows(1);
-    grid.setRowCount(16);
+    grid.setRowCount(IndatStartRowCount);
 
     auto text = [&](int row, std::string s) { grid.setCell(0, row, std::move(s)); };
     auto bands = [&](int row, const auto &cells, int first) {

@@ -8,7 +8,8 @@
 
 namespace aurelix {
 
-constexpr int IndatBaseRowCount = 18; // rows before the components
+constexpr int IndatBaseRowCount = 18;  // rows before the components
+constexpr int IndatStartRowCount = 16; // rows of a fresh or cleared grid
 
 // A 10-column grid with the heading row and 16 rows.
 TextGrid MakeSammanIndatGrid();

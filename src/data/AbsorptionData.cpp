@@ -117,7 +117,7 @@ AbsorptionLoad HamtaAbsoptionsData(const std::string &folder, const std::string 
                                    const NumberFormat &fmt, TextGrid &grid) {
     AbsorptionLoad load;
     load.path = JoinPath(folder, name + ".aab");
-    if (!FileExists(load.path)) {
+    if (PathIsMissing(load.path)) {
         load.status = AbsorptionLoadStatus::Missing;
         load.message = "Absorptionsdatafil\n" + load.path + "\n" + "saknas";
         return load;

@@ -8,22 +8,25 @@ namespace aurelix {
 
 namespace {
 
-// Reads every whole record of `path`. A file that cannot be opened gives Missing with
-// `missingMessage` (or the system's reason when that is empty).
+// Reads every whole record of `path`. Nothing at the path gives Missing with
+// `missingMessage` ("Filen X saknas" when that is empty); anything else that cannot be read
+// gives Unreadable with the system's reason.
 template <typename Record, typename Decode>
 CatalogueRead<Record> ReadRecords(const std::string &path, size_t recordSize, Decode decode,
                                   const std::string &missingMessage) {
     CatalogueRead<Record> result;
     result.path = path;
     std::string bytes, error;
-    if (!FileExists(path)) {
+    if (PathIsMissing(path)) {
         result.status = CatalogueStatus::Missing;
         result.message = missingMessage.empty() ? "Filen " + path + " saknas" : missingMessage;
         return result;
     }
+    // A folder of that name or a file that may not be read is there, but not usable: the
+    // system's reason says why.
     if (!ReadFileBytes(path, bytes, error)) {
         result.status = CatalogueStatus::Unreadable;
-        result.message = missingMessage.empty() ? error : missingMessage;
+        result.message = error;
         return result;
     }
     const size_t whole = bytes.size() / recordSize;

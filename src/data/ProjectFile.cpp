@@ -3,7 +3,10 @@
 #include "core/NumberFormat.h"
 #include "data/RecordIo.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -49,12 +52,25 @@ uintmax_t FileSize(const fs::path &file) {
 
 } // namespace
 
-size_t RecordCount(const fs::path &file) { return FileSize(file) / ProjectRecordSize; }
+std::string OpenFailedMessage(const fs::path &file, int error) {
+    return "Kan inte öppna filen " + file.string() + ": " + std::strerror(error);
+}
+
+size_t RecordCount(const fs::path &file) {
+    return FileSize(file) / ProjectRecordSize;
+}
 
 std::optional<std::string> CheckShape(const fs::path &file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return "Filen " + file.string() + " finns inte eller är ingen vanlig fil.";
+    const auto status = fs::status(file, ec);
+    if (ec && status.type() != fs::file_type::not_found)
+        return "Kan inte läsa filen " + file.string() + ": " + ec.message();
+    if (status.type() == fs::file_type::not_found)
+        return "Filen " + file.string() + " finns inte.";
+    if (status.type() == fs::file_type::directory)
+        return "Filen " + file.string() + " är en mapp, ingen projektfil.";
+    if (status.type() != fs::file_type::regular)
+        return "Filen " + file.string() + " är ingen vanlig fil.";
     const auto size = fs::file_size(file, ec);
     if (ec)
         return "Kan inte läsa filen " + file.string() + ": " + ec.message();
@@ -70,7 +86,7 @@ std::optional<std::string> CheckShape(const fs::path &file) {
 RecordBytes ReadRecord(const fs::path &file, size_t index) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw FileError("Kan inte öppna filen " + file.string());
+        throw FileError(OpenFailedMessage(file, errno));
     if (index >= RecordCount(file))
         throw FileError("Post " + std::to_string(index) + " finns inte i filen " + file.string() +
                         " (läsning efter filens slut).");
@@ -88,23 +104,21 @@ void WriteRecord(const fs::path &file, size_t index, const RecordBytes &rec) {
     if (index > count)
         throw FileError("Post " + std::to_string(index) + " kan inte skrivas i filen " +
                         file.string() + ", som har " + std::to_string(count) + " poster.");
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    if (!io)
-        throw FileError("Kan inte skriva till filen " + file.string());
-    io.seekp(static_cast<std::streamoff>(index * ProjectRecordSize));
-    io.write(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
-    // A write error can show only when the file is closed (network shares): check that too,
-    // so a failed store is never taken for a stored room.
-    io.close();
-    if (io.fail())
-        throw FileError("Kan inte skriva post " + std::to_string(index) + " i filen " +
-                        file.string());
+    // Both take the record back when its write or flush fails, so a failed store is never
+    // taken for a stored room and leaves the file as it was.
+    const std::string_view bytes(reinterpret_cast<const char *>(rec.data()), ProjectRecordSize);
+    std::string error;
+    const bool ok = index == count
+                        ? AppendFileBytes(file.string(), bytes, error)
+                        : WriteFileBytesAt(file.string(), index * ProjectRecordSize, bytes, error);
+    if (!ok)
+        throw FileError("Kan inte skriva post " + std::to_string(index) + ". " + error);
 }
 
 void CreateEmpty(const fs::path &file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileError("Kan inte skapa filen " + file.string());
+    std::string error;
+    if (!ReplaceFileAtomically(file.string(), {}, error))
+        throw FileError(error);
 }
 
 std::vector<RecordBytes> ReadAll(const fs::path &file) {
@@ -114,7 +128,7 @@ std::vector<RecordBytes> ReadAll(const fs::path &file) {
     std::vector<RecordBytes> records(count);
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw FileError("Kan inte öppna filen " + file.string());
+        throw FileError(OpenFailedMessage(file, errno));
     for (auto &rec : records) {
         in.read(reinterpret_cast<char *>(rec.data()), ProjectRecordSize);
         if (in.gcount() != static_cast<std::streamsize>(ProjectRecordSize))
@@ -133,6 +147,39 @@ void WriteAllAtomic(const fs::path &file, const std::vector<RecordBytes> &record
     std::string error;
     if (!ReplaceFileAtomically(file.string(), bytes, error))
         throw FileError(error);
+}
+
+namespace {
+// 32 records: about 400 kB, a few reads for a large project.
+constexpr size_t BlockRecords = 32;
+static_assert(sizeof(RecordBytes) == ProjectRecordSize, "records are read back to back");
+} // namespace
+
+RecordReader::RecordReader(const fs::path &file) : file_(file) {
+    if (auto problem = CheckShape(file))
+        throw FileError(*problem);
+    count_ = RecordCount(file);
+    in_.open(file, std::ios::binary);
+    if (!in_)
+        throw FileError(OpenFailedMessage(file, errno));
+}
+
+const RecordBytes &RecordReader::record(size_t index) {
+    if (index >= blockStart_ && index < blockStart_ + blockSize_)
+        return block_[index - blockStart_];
+    const size_t wanted = index < count_ ? std::min(BlockRecords, count_ - index) : 1;
+    block_.resize(std::max(block_.size(), wanted));
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(index * ProjectRecordSize));
+    in_.read(reinterpret_cast<char *>(block_.data()->data()),
+             static_cast<std::streamsize>(wanted * ProjectRecordSize));
+    const auto got = static_cast<size_t>(in_.gcount()) / ProjectRecordSize;
+    blockStart_ = index;
+    blockSize_ = got;
+    if (got == 0)
+        throw FileError("Kan inte läsa post " + std::to_string(index) + " i filen " +
+                        file_.string() + " (läsning efter filens slut).");
+    return block_[0];
 }
 
 } // namespace projectfile

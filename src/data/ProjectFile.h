@@ -6,6 +6,7 @@
 #include "data/ProjectRecord.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,7 @@
 namespace aurelix {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -31,6 +32,9 @@ std::string VersionRefusalMessage(int storedVersion);
 std::string BadVersionMessage(const std::string &versionText);
 
 namespace projectfile {
+
+// "Kan inte öppna filen X: " and the system's reason for `error` (an errno value).
+std::string OpenFailedMessage(const std::filesystem::path &file, int error);
 
 // Number of whole records; throws FileError when the file cannot be read.
 size_t RecordCount(const std::filesystem::path &file);
@@ -54,6 +58,27 @@ std::vector<RecordBytes> ReadAll(const std::filesystem::path &file);
 // Writes all records to a temporary file beside `file` and renames it over `file`, so an
 // interrupted write leaves either the old or the new file.
 void WriteAllAtomic(const std::filesystem::path &file, const std::vector<RecordBytes> &records);
+
+// Reads the records of one open project file in blocks of many records, for runs that visit
+// rooms in order; a jump elsewhere reads the block from there. The constructor checks the
+// shape (FileError with the user's message).
+class RecordReader {
+  public:
+    explicit RecordReader(const std::filesystem::path &file);
+
+    size_t count() const { return count_; }
+    // Record `index` (0 .. count() - 1), valid until the next call. Throws FileError when it
+    // cannot be read (the file shrank).
+    const RecordBytes &record(size_t index);
+
+  private:
+    std::filesystem::path file_;
+    std::ifstream in_;
+    size_t count_ = 0;
+    size_t blockStart_ = 0;
+    size_t blockSize_ = 0;
+    std::vector<RecordBytes> block_;
+};
 
 } // namespace projectfile
 

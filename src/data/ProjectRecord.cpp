@@ -56,9 +56,23 @@ template <typename G, typename Visit> void generalTexts(G &g, Visit visit) {
         visit(g.FlaktDataGrid[i], FlaktDataGrid + 6 * i, 5);
 }
 
-template <typename R, typename Visit> void roomTexts(R &r, Visit visit) {
+// The texts the presence check reads.
+template <typename R, typename Visit> void roomInputTexts(R &r, Visit visit) {
     using namespace offsets;
     visit(r.RumsNrNamn, RumsNrNamn, 15);
+    visit(r.Q, Q, 5);
+    visit(r.DonLw, DonLw, 5);
+    visit(r.DonFlode, DonFlode, 5);
+    for (size_t i = 0; i < 8; ++i) {
+        visit(r.KorrDampn[i], KorrDampn + 6 * i, 5);
+        visit(r.KorrFaktor[i], KorrFaktor + 6 * i, 5);
+    }
+}
+
+// Every text but the attenuation list.
+template <typename R, typename Visit> void roomTexts(R &r, Visit visit) {
+    using namespace offsets;
+    roomInputTexts(r, visit);
     visit(r.Utrymme, Utrymme, 15);
     visit(r.StandardRum, StandardRum, 15);
     visit(r.Langd, Langd, 5);
@@ -69,29 +83,50 @@ template <typename R, typename Visit> void roomTexts(R &r, Visit visit) {
     visit(r.MaxLjudLevel, MaxLjudLevel, 5);
     visit(r.Distans, Distans, 5);
     visit(r.AntalDon, AntalDon, 5);
-    visit(r.Q, Q, 5);
-    visit(r.DonLw, DonLw, 5);
-    visit(r.DonFlode, DonFlode, 5);
     visit(r.DonStrypn, DonStrypn, 5);
     visit(r.DonMinPa, DonMinPa, 5);
     visit(r.DonMaxPa, DonMaxPa, 5);
     visit(r.DonFabrikat, DonFabrikat, 15);
     visit(r.DonTypStorlek, DonTypStorlek, 15);
-    for (size_t i = 0; i < 8; ++i) {
-        visit(r.KorrDampn[i], KorrDampn + 6 * i, 5);
-        visit(r.KorrFaktor[i], KorrFaktor + 6 * i, 5);
-    }
-    for (size_t c = 0; c < DampningsColumns; ++c)
-        for (size_t row = 0; row < DampningsRows; ++row)
-            visit(r.DampningsGrid[row][c], DampningsGrid + DampningsBlock * c + DampningsEntry * row,
-                  20);
 }
 
-// The visits that move each text of a table out of or into the record.
-auto TextsFrom(const RecordBytes &rec) {
+// The attenuation list's cell (row, column) in the record.
+constexpr size_t dampningsCell(size_t row, size_t c) {
+    return offsets::DampningsGrid + offsets::DampningsBlock * c + offsets::DampningsEntry * row;
+}
+
+template <typename R, typename Visit> void dampningsTexts(R &r, Visit visit) {
+    for (size_t c = 0; c < DampningsColumns; ++c)
+        for (size_t row = 0; row < DampningsRows; ++row)
+            visit(r.DampningsGrid[row][c], dampningsCell(row, c), 20);
+}
+
+template <typename R, typename Visit> void allRoomTexts(R &r, Visit visit) {
+    roomTexts(r, visit);
+    dampningsTexts(r, visit);
+}
+
+// The visit that moves each text of a table out of the record. A plain ASCII text (most are:
+// numbers, empty cells) is copied into the string's own storage, so decoding into a reused
+// record allocates nothing.
+auto TextsInPlace(const RecordBytes &rec) {
     return [&rec](std::string &s, size_t off, size_t cap) {
-        s = ReadCountedText(rec.data() + off, cap);
+        const uint8_t *field = rec.data() + off;
+        const size_t len = std::min<size_t>(field[0], cap);
+        const auto *bytes = reinterpret_cast<const char *>(field + 1);
+        const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        if (std::all_of(bytes, bytes + len, ascii))
+            s.assign(bytes, len);
+        else
+            s = Cp1252ToUtf8(std::string_view(bytes, len));
     };
+}
+
+void DecodeRoomFlags(const RecordBytes &rec, TRoomData &r) {
+    r.Tilluftdon = rec[offsets::Tilluftdon] != 0;
+    r.Franluftdon = rec[offsets::Franluftdon] != 0;
+    r.RumTypRadioGroup = ReadInt32(rec.data() + offsets::RumTypRadioGroup);
+    r.Filter = ReadInt32(rec.data() + offsets::Filter);
 }
 
 auto TextsInto(RecordBytes &rec) {
@@ -104,7 +139,7 @@ auto TextsInto(RecordBytes &rec) {
 
 TGeneralData DecodeGeneral(const RecordBytes &rec) {
     TGeneralData g;
-    generalTexts(g, TextsFrom(rec));
+    generalTexts(g, TextsInPlace(rec));
     g.System = ReadInt32(rec.data() + offsets::System);
     g.FanRadioGroup = ReadInt32(rec.data() + offsets::FanRadioGroup);
     return g;
@@ -118,16 +153,38 @@ void EncodeGeneral(const TGeneralData &g, RecordBytes &rec) {
 
 TRoomData DecodeRoom(const RecordBytes &rec) {
     TRoomData r;
-    roomTexts(r, TextsFrom(rec));
-    r.Tilluftdon = rec[offsets::Tilluftdon] != 0;
-    r.Franluftdon = rec[offsets::Franluftdon] != 0;
-    r.RumTypRadioGroup = ReadInt32(rec.data() + offsets::RumTypRadioGroup);
-    r.Filter = ReadInt32(rec.data() + offsets::Filter);
+    DecodeRoomInto(rec, r);
     return r;
 }
 
+void DecodeRoomInto(const RecordBytes &rec, TRoomData &room) {
+    allRoomTexts(room, TextsInPlace(rec));
+    DecodeRoomFlags(rec, room);
+}
+
+void DecodeRoomForCalc(const RecordBytes &rec, TRoomData &room) {
+    const auto text = TextsInPlace(rec);
+    roomTexts(room, text);
+    for (size_t row = 0; row < DampningsRows; ++row) {
+        auto &cells = room.DampningsGrid[row];
+        if (rec[dampningsCell(row, 1)] == 0) {
+            for (auto &cell : cells)
+                cell.clear();
+            continue;
+        }
+        for (size_t c = 0; c < DampningsColumns; ++c)
+            text(cells[c], dampningsCell(row, c), 20);
+    }
+    DecodeRoomFlags(rec, room);
+}
+
+void DecodeRoomInputs(const RecordBytes &rec, TRoomData &room) {
+    roomInputTexts(room, TextsInPlace(rec));
+    DecodeRoomFlags(rec, room);
+}
+
 void EncodeRoom(const TRoomData &r, RecordBytes &rec) {
-    roomTexts(r, TextsInto(rec));
+    allRoomTexts(r, TextsInto(rec));
     rec[offsets::Tilluftdon] = r.Tilluftdon ? 1 : 0;
     rec[offsets::Franluftdon] = r.Franluftdon ? 1 : 0;
     WriteInt32(rec.data() + offsets::RumTypRadioGroup, r.RumTypRadioGroup);

@@ -30,6 +30,14 @@ void WriteInt32(uint8_t *p, int32_t v);
 TGeneralData DecodeGeneral(const RecordBytes &rec);
 void EncodeGeneral(const TGeneralData &g, RecordBytes &rec);
 TRoomData DecodeRoom(const RecordBytes &rec);
+// DecodeRoom into an existing room, reusing its texts' storage (a run over many rooms).
+void DecodeRoomInto(const RecordBytes &rec, TRoomData &room);
+// DecodeRoomInto for the calculation: the attenuation list's rows without a type (column 1)
+// are left empty, as nothing that sums or lists the components reads them.
+void DecodeRoomForCalc(const RecordBytes &rec, TRoomData &room);
+// Only what the presence check of a room reads: RumsNrNamn, Q, RumTypRadioGroup, Filter,
+// DonLw, DonFlode, KorrDampn and KorrFaktor. The other fields are left as they were.
+void DecodeRoomInputs(const RecordBytes &rec, TRoomData &room);
 void EncodeRoom(const TRoomData &room, RecordBytes &rec);
 
 // Field offsets, named as the fields. Texts are string[N] at the offset (N+1 bytes).

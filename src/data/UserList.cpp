@@ -63,7 +63,7 @@ bool UserList::ReadAll(std::vector<Raw> &records, bool &damaged, std::string &er
 std::vector<std::string> UserList::StartUpLoad(UserListResult *result) const {
     std::vector<std::string> names;
     UserListResult local;
-    if (!FileExists(path_)) {
+    if (PathIsMissing(path_)) {
         std::string error;
         if (!ReplaceFileAtomically(path_, EncodeUser({}), error)) {
             local.ok = false;

@@ -12,7 +12,9 @@ namespace aurelix::ui {
 
 using namespace layout;
 
-AbsorptionPage::AbsorptionPage(QWidget *parent) : QWidget(parent) {
+AbsorptionPage::AbsorptionPage(PageContext context, std::vector<std::filesystem::path> folders,
+                               QWidget *parent)
+    : QWidget(parent), ctx_(context), folders_(std::move(folders)), prompts_(context.dialogs) {
     auto *root = Tight(new QVBoxLayout(this));
     auto *group = Group(QStringLiteral("Beräkning av rumsabsoption m2 Sabine"));
     auto *gLay = Tight(new QVBoxLayout(group), 4);
@@ -41,6 +43,22 @@ AbsorptionPage::AbsorptionPage(QWidget *parent) : QWidget(parent) {
     top->addWidget(Label(QStringLiteral("m2 Sabine"), M2Sabine), 0, Qt::AlignBottom);
     top->addWidget(UtskriftAbs, 0, Qt::AlignBottom);
     gLay->addLayout(top);
+
+    // The absorption per band beside the room's single figure.
+    auto *bands = new QHBoxLayout;
+    bands->setSpacing(Spacing);
+    bands->addStretch();
+    for (int b = 0; b < 6; ++b) {
+        BandSabine[b] = MakeEdit(group, "", 0, 40);
+        BandSabine[b]->setObjectName(QStringLiteral("BandSabine%1").arg(b));
+        BandSabine[b]->setReadOnly(true);
+        BandSabine[b]->setAlignment(Qt::AlignRight);
+        SetEditColor(BandSabine[b], EditColor::Grey);
+        bands->addWidget(Label(QString::fromLatin1(WallBands[b]), BandSabine[b]));
+        bands->addWidget(BandSabine[b]);
+    }
+    bands->addWidget(Label(QStringLiteral("m2 Sabine")));
+    gLay->addLayout(bands);
 
     InfogaAbsYta = MakeButton(group, QStringLiteral("Infoga"), "InfogaAbsYta",
                               QStringLiteral("Infogar rad under markerad rad"));
@@ -73,7 +91,11 @@ AbsorptionPage::AbsorptionPage(QWidget *parent) : QWidget(parent) {
         YtGrid->setCell(b + 2, 0, WallBands[b]);
         AbsorpGrid->setCell(b + 2, 0, WallBands[b]);
     }
+    table_ = std::make_unique<SurfaceTable>(YtGrid->grid(), ctx_.fmt);
+    wire();
 }
+
+AbsorptionPage::~AbsorptionPage() = default;
 
 void AbsorptionPage::setDataFiles(const std::vector<std::string> &names) {
     AbsorpDataComboBox->clear();
@@ -84,6 +106,7 @@ void AbsorptionPage::setDataFiles(const std::vector<std::string> &names) {
 }
 
 void AbsorptionPage::enter() {
+    HamtaAbsoptionsData();
     YtGrid->setCurrentCell(1, 1);
     YtGrid->setFocus();
 }

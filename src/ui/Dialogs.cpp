@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/ReportPrinting.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -112,6 +114,10 @@ QString QtDialogs::saveFileName(const FileDialogRequest &request) {
     if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
         return QString();
     return dlg->selectedFiles().first();
+}
+
+bool QtDialogs::printReport(const ReportDrawing &draw) {
+    return PrintReportWithDialog(parent_, draw);
 }
 
 void QtDialogs::beep() {

@@ -3,6 +3,7 @@
 // tests can script the answers and read the texts shown. QtDialogs is the real one.
 
 #include "core/Prompts.h"
+#include "ui/ReportPdf.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,11 @@ class Dialogs {
     virtual QString openFileName(const FileDialogRequest &request) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
 
+    // The print dialog (a printer, or "print to file" as PDF), then the pages in a preview
+    // from which they are printed. False when the user cancelled either; `draw` may run
+    // more than once.
+    virtual bool printReport(const ReportDrawing &draw) = 0;
+
     virtual void beep() = 0;
 };
 
@@ -75,6 +81,7 @@ class QtDialogs : public Dialogs {
     Answer askYesNoCancel(const QString &text) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
+    bool printReport(const ReportDrawing &draw) override;
     void beep() override;
 
   private:

@@ -3,20 +3,26 @@
 
 #include "ui/FilhanteringPage.h"
 
+#include "ui/LibraryFolderDialog.h"
 #include "ui/PageLayout.h"
 #include "ui/QtText.h"
 
 #include "project/ProjectFiles.h"
 #include "project/Users.h"
+#include "reports/PageFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
+
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace aurelix::ui {
 
@@ -119,6 +125,7 @@ FilhanteringPage::FilhanteringPage(PageContext context, const WindowEnv &env, QW
             &FilhanteringPage::KonverteringButtonClick);
     connect(RedigeraUserButton, &QPushButton::clicked, this,
             &FilhanteringPage::RedigeraUserButtonClick);
+    connectUsersAndLibraries();
 }
 
 QString FilhanteringPage::userName() const {
@@ -140,6 +147,10 @@ void FilhanteringPage::setSaveAsEnabled(bool enabled) {
 
 void FilhanteringPage::showScreenResolution(int dpi) {
     Pixels->setText(QStringLiteral("Din skärmupplösning är %1 Pixels / tum").arg(dpi));
+}
+
+reports::PrintSettings FilhanteringPage::printSettings() const {
+    return reports::PrintSettings{TextStorlek->value(), Radavst->value()};
 }
 
 // ---- commands ----
@@ -207,8 +218,79 @@ void FilhanteringPage::SurnavelUpDate() {
 void FilhanteringPage::projectCopied() {
     const std::filesystem::path &project = ctx_.session.state().ProjectPath;
     OpenDialogFolder = Q_(ProjectFolderOf(project));
+    libraryDialog_->setDirectory(OpenDialogFolder);
     SurnavelUpDate();
     OpenDialogFileName = Q_(ProjectFileOf(project).string());
+}
+
+// ---- users and libraries ----
+
+namespace {
+
+// Runs a handler on a double-click into the user box's field.
+class DoubleClickFilter : public QObject {
+  public:
+    DoubleClickFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            handler_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void FilhanteringPage::connectUsersAndLibraries() {
+    libraryDialog_ = new LibraryFolderDialog(&ctx_.dialogs, this);
+    libraryDialog_->setDirectory(startFolder());
+    connect(UserComboBox, &QComboBox::activated, this, &FilhanteringPage::UserComboBoxClick);
+    UserComboBox->lineEdit()->installEventFilter(
+        new DoubleClickFilter(this, [this] { UserComboBoxDblClick(); }));
+    connect(NyAnvButton, &QPushButton::clicked, this, &FilhanteringPage::NyAnvButtonClick);
+    connect(RaderaBiblButton, &QPushButton::clicked, this,
+            &FilhanteringPage::RaderaBiblButtonClick);
+}
+
+void FilhanteringPage::UserComboBoxClick() {
+    // Without a library the dialog starts where it starts with nothing open.
+    OpenDialogFolder =
+        env_.dialogStartFolder.isEmpty() ? env_.programFolder : env_.dialogStartFolder;
+    if (userName().isEmpty())
+        return;
+    if (const auto library = UserLibrary(S_(env_.userListFolder()), S_(userName()))) {
+        OpenDialogFolder = Q_(*library);
+        OpenDialogFileName.clear();
+    }
+    OpenButtonClick();
+}
+
+void FilhanteringPage::UserComboBoxDblClick() {
+    if (userName().isEmpty())
+        return;
+    DialogPrompts prompts(&ctx_.dialogs);
+    ShowLastLibrary(S_(env_.userListFolder()), S_(userName()), prompts);
+}
+
+void FilhanteringPage::NyAnvButtonClick() {
+    DialogPrompts prompts(&ctx_.dialogs);
+    const auto added = AddUser(S_(env_.userListFolder()), S_(userName()),
+                               ctx_.session.state().ProjectPath, prompts);
+    if (!added)
+        return;
+    const QString name = Q_(*added);
+    UserComboBox->addItem(name);
+    UserComboBox->model()->sort(0);
+    UserComboBox->setCurrentIndex(
+        UserComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void FilhanteringPage::RaderaBiblButtonClick() {
+    libraryDialog_->prepareDelete();
+    libraryDialog_->run();
 }
 
 // ---- the companion programs ----

@@ -18,7 +18,13 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
+namespace aurelix::reports {
+struct PrintSettings;
+}
+
 namespace aurelix::ui {
+
+class LibraryFolderDialog;
 
 class FilhanteringPage : public QWidget {
     Q_OBJECT
@@ -39,15 +45,28 @@ class FilhanteringPage : public QWidget {
     // "Spara som" made a copy that the work continues on: the open dialog starts there.
     void projectCopied();
 
+    // Picking a user runs the open command in the user's last library.
+    void UserComboBoxClick();
+    // "Senast använda bibliotek är" and the user's last library.
+    void UserComboBoxDblClick();
+    // "Ny": the name in the box becomes a new user.
+    void NyAnvButtonClick();
+    // "Radera Bibl": deletes an empty library through the folder chooser.
+    void RaderaBiblButtonClick();
+    LibraryFolderDialog *libraryFolderDialog() const { return libraryDialog_; }
+
     // The name in the user box (UserComboBox); empty when none.
     QString userName() const;
     // Fills the user box with `names`, sorted, and leaves it empty.
     void setUsers(const std::vector<std::string> &names);
     void setSaveAsEnabled(bool enabled);
     void showScreenResolution(int dpi);
+    // "Texthöjd" and "Radavstånd" as a report reads them when it starts.
+    reports::PrintSettings printSettings() const;
 
   private:
     QString startFolder() const;
+    void connectUsersAndLibraries();
     void startCompanion(const QString &executable, const QString &failure);
 
     PageContext ctx_;
@@ -58,6 +77,7 @@ class FilhanteringPage : public QWidget {
     QCheckBox *DonCheckBox, *DamparCheckBox;
     QSpinBox *TextStorlek, *Radavst;
     QLabel *Pixels;
+    LibraryFolderDialog *libraryDialog_ = nullptr;
 };
 
 } // namespace aurelix::ui

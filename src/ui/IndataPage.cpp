@@ -8,6 +8,7 @@
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
+#include "components/ComponentDrop.h"
 #include "core/Attenuation.h"
 #include "core/InputChecks.h"
 #include "core/RoomAcoustics.h"
@@ -28,10 +29,14 @@ void SetComboText(QComboBox *c, const std::string &text) {
 
 } // namespace
 
-IndataPage::IndataPage(PageContext context, QWidget *parent) : QWidget(parent), ctx_(context) {
+IndataPage::IndataPage(PageContext context, QWidget *parent)
+    : QWidget(parent), ctx_(context), marks_(std::make_unique<DampningsErrorCells>()),
+      dampningsRow_(DampningsFirstDataRow) {
     buildLayout();
     connectHandlers();
 }
+
+IndataPage::~IndataPage() = default;
 
 void IndataPage::connectHandlers() {
     auto changed = [this] { ctx_.changed(); };
@@ -55,7 +60,9 @@ void IndataPage::connectHandlers() {
     connect(DampningsGrid, &StringGrid::setEditText, this, changed);
 
     connect(roomPanel_, &RoomPanel::searchClicked, this, &IndataPage::searchClicked);
+    connect(KopieraSoekButton, &QPushButton::clicked, this, &IndataPage::copyRoomClicked);
     connect(roomPanel_, &RoomPanel::roomReplaced, this, [this] { RumsNrNamn->setFocus(); });
+    connectAttenuationList();
 }
 
 // ---- the room record ----
@@ -86,8 +93,13 @@ TRoomData IndataPage::roomFromWindow() const {
 TRoomData IndataPage::roomFields() {
     terminal_->commitEdits();
     DampningsGrid->commitEdit();
+    // The store sets the list's rows anew, which forgets the current cell.
+    const int row = DampningsGrid->currentRow(), col = DampningsGrid->currentCol();
     TRoomData r = roomFromWindow();
     StoreDampningsGrid(DampningsGrid->grid(), r);
+    DampningsGrid->setCurrentCell(col, row);
+    // Storing the room offers a silencer typed into the list to the catalogue.
+    offerTypedSilencer();
     return r;
 }
 
@@ -115,6 +127,7 @@ void IndataPage::showRoom(const TRoomData &stored, int system) {
     LoadDampningsGrid(r, DampningsGrid->grid());
     // What follows a load: the sum row, the directivity check, the room type's caption.
     summeraDampningsGrid();
+    markAttenuationList();
     terminal_->QChange();
     if (!Sabine->text().isEmpty())
         RumTypRadioGroup->setFontColor(Qt::blue);
@@ -145,6 +158,7 @@ void IndataPage::NollStaellIndata() {
     DampningsGrid->grid().clearRows(2);
     // The sum row is no data row: it would still show the list that was cleared.
     summeraDampningsGrid();
+    markAttenuationList();
     ctx_.changed();
 }
 
@@ -162,6 +176,7 @@ bool IndataPage::KontrolleraIndata() {
 void IndataPage::enter() {
     terminal_->enter();
     summeraDampningsGrid();
+    markAttenuationList();
     if (RumTypRadioGroup->itemIndex() < 0)
         RumTypRadioGroup->setItemIndex(RumTypNormalt);
     RumsNrNamn->setFocus();

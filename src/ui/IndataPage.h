@@ -11,17 +11,27 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
 
 namespace aurelix {
 class TextGrid;
-}
+class DampningsErrorCells;
+struct DropSource;
+struct RoomDropGrids;
+enum class CatalogueListKind;
+enum class DropTarget;
+} // namespace aurelix
 
 namespace aurelix::ui {
 
+class CatalogueWindow;
 class RoomPanel;
+class RoomSearchDialog;
 class StringGrid;
 class TerminalGroup;
 
@@ -29,6 +39,7 @@ class IndataPage : public QWidget {
     Q_OBJECT
   public:
     IndataPage(PageContext context, QWidget *parent = nullptr);
+    ~IndataPage() override;
 
     // The room as the controls hold them, and after committing the grids' edits with the
     // attenuation list at its full 50 data rows, as a store writes it.
@@ -63,8 +74,23 @@ class IndataPage : public QWidget {
     void followSystem(int system);
     void setSystemSource(std::function<int()> source) { systemIndex_ = std::move(source); }
 
+    // ---- the catalogue window and the room search (IndataPageAttenuation.cpp) ----
+    // The main window's catalogue window (shown beside it while a grid of the terminal or
+    // the attenuation list has the focus) and its room-search dialog ("Sök-kopiera").
+    void attachCatalogue(CatalogueWindow *catalogue, RoomSearchDialog *roomSearch);
+    // A project was opened or created: its catalogues (missing files are created).
+    void projectOpened(const QString &projectPath);
+    // Another tab than "Indata" was chosen.
+    void leave();
+    // A catalogue row dropped on row `targetRow` of `target`: what the drop event and the
+    // catalogue window's double-click run. The room is stored when the entry was placed.
+    void dropFromCatalogue(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
+    bool acceptsDrop(CatalogueListKind kind, int sourceRow, DropTarget target, int targetRow);
+    const DampningsErrorCells &attenuationMarks() const { return *marks_; }
+
   signals:
     void searchClicked(); // "Sök" in the room panel
+    void copyRoomClicked(); // "Sök" in the group "Kopiera"
     void filterCaptionChanged(const QString &caption);
     void roomNameChanged(const QString &name);
 
@@ -87,6 +113,23 @@ class IndataPage : public QWidget {
     void RumsNrNamnChange();
     void summeraDampningsGrid();
 
+    void connectAttenuationList();
+    RoomDropGrids dropGrids();
+    DropSource dropSource(CatalogueListKind kind, int sourceRow) const;
+    void showError(const std::optional<std::string> &error);
+    bool dampningsGridHasFocus() const;
+    void markAttenuationList();
+    void placeFromCatalogue(CatalogueListKind kind, int row);
+    void DampningsGridSelectCell(int col, int row);
+    void DampningsGridExit();
+    void DampningsGridSetEditText();
+    void InfogaRadSpeedButtonClick();
+    void RaderaRadSpeedButtonClick();
+    void kopierMtrlSpeedButtonClick();
+    void GroupBox7Exit();
+    void offerTypedComponents();
+    void offerTypedSilencer();
+
     PageContext ctx_;
     std::function<int()> systemIndex_;
     QLineEdit *RumsNrNamn, *Utrymme;
@@ -102,6 +145,10 @@ class IndataPage : public QWidget {
     StringGrid *DampningsGrid;
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
     RoomPanel *roomPanel_; // "Löpnr rum"
+    CatalogueWindow *catalogue_ = nullptr;
+    RoomSearchDialog *roomSearch_ = nullptr;
+    std::unique_ptr<DampningsErrorCells> marks_; // ErrorCellsDampningsGrid
+    int dampningsRow_;                           // the list's row before a cell selection
 };
 
 } // namespace aurelix::ui

@@ -3,10 +3,12 @@
 
 #include "ui/IndataPage.h"
 
+#include "ui/CatalogueDrop.h"
 #include "ui/RoomPanel.h"
 #include "ui/StringGrid.h"
 #include "ui/TerminalGroup.h"
 
+#include "components/ComponentDrop.h"
 #include "core/Attenuation.h"
 #include "core/RoomAcoustics.h"
 
@@ -170,14 +172,25 @@ void IndataPage::buildLayout() {
     dampLay->addLayout(dampButtons);
     root->addWidget(damp, 1);
     SetDampningsGridHeadings(DampningsGrid->grid());
-    DampningsGrid->setStyler([](int col, int) {
+    // The texts of marked cells (a row with values but no type) are red; the sum row is green.
+    DampningsGrid->setStyler([this](int col, int row) {
         CellStyle s;
         if (col >= 2) {
             s.alignment = Qt::AlignRight | Qt::AlignVCenter;
             s.padding = 4;
         }
+        if ((*marks_)(col, row))
+            s.text = Qt::red;
         return s;
     });
+    DampningsGrid->setItemDelegateForRow(0, new SumRowDelegate(DampningsGrid));
+    // They act on the list's current row: a click must leave the focus in the list. A click
+    // on a control that takes no focus gives it to the first parent that does: the group
+    // passes it on to the list, before the page's scroll area could take it.
+    for (QPushButton *b : {InfogaRadSpeedButton, RaderaRadSpeedButton, kopierMtrlSpeedButton})
+        b->setFocusPolicy(Qt::NoFocus);
+    damp->setFocusPolicy(Qt::ClickFocus);
+    damp->setFocusProxy(DampningsGrid);
     // Compact edits: the tab holds a whole room at the smallest window size.
     const int editHeight = fontMetrics().height() + 7;
     for (QWidget *w : findChildren<QWidget *>()) {

@@ -6,10 +6,14 @@
 #include "ui/AboutBox.h"
 #include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
+#include "ui/AuxReportJobs.h"
+#include "ui/CatalogueWindow.h"
+#include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
 #include "ui/PageLayout.h"
+#include "ui/ResultCommands.h"
 #include "ui/RoomSearchDialog.h"
 #include "ui/SammanstallningPage.h"
 #include "ui/StringGrid.h"
@@ -54,8 +58,8 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     allmannaIndata_ = new AllmannaIndataPage(context);
     indata_ = new IndataPage(context);
     sammanstallning_ = new SammanstallningPage(context);
-    ovriga_ = new OvrigaBerakningarPage;
-    absorption_ = new AbsorptionPage;
+    ovriga_ = new OvrigaBerakningarPage(context);
+    absorption_ = new AbsorptionPage(context, env_.absorptionDataFolders());
     Tabs->addTab(layout::Scrolled(filhantering_), QStringLiteral("Filhantering"));
     Tabs->addTab(layout::Scrolled(allmannaIndata_), QStringLiteral("Allmänna Indata"));
     Tabs->addTab(layout::Scrolled(indata_), QStringLiteral("Indata"));
@@ -82,6 +86,13 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
 
     aboutBox_ = new AboutBox(this);
     roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
+    resultCommands_ = new ResultCommands(*this);
+    connect(OeversiktMenu, &QAction::triggered, resultCommands_, &ResultCommands::OeversiktClick);
+    connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
+            &ResultCommands::OeversiktClick);
+    CreateCopyRoomWindow(this);
+    indata_->attachCatalogue(new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this),
+                             roomSearch_);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -113,6 +124,7 @@ void MainWindow::buildMenus() {
     FelVisaMenu = action(fel, QStringLiteral("&Visa"), "FelVisaMenu");
     FelSoekMenu->setEnabled(false);
     FelVisaMenu->setEnabled(false);
+    OeversiktMenu = action(fel, QStringLiteral("Översikt alla rum"), "OeversiktMenu");
 
     QMenu *hjalp = menuBar()->addMenu(QStringLiteral("&Hjälp"));
     ManualAction = action(hjalp, QStringLiteral("&Manual"), "ManualAction");
@@ -142,6 +154,9 @@ QWidget *MainWindow::buildTopPanel() {
     ExitSpeedButton = layout::MakeButton(panel, QStringLiteral("E&xit"), "ExitSpeedButton");
     ExitSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     lay->addWidget(SoekFelButton);
+    OeversiktButton = layout::MakeButton(panel, QStringLiteral("Översikt"), "OeversiktButton",
+                                         QStringLiteral("Översikt alla rum"));
+    lay->addWidget(OeversiktButton);
     lay->addWidget(ExitSpeedButton);
     return panel;
 }
@@ -156,6 +171,7 @@ void MainWindow::connectPages() {
     connect(MaterialMenu, &QAction::triggered, fil, &FilhanteringPage::MaterialButtonClick);
     connect(KonverteringMenu, &QAction::triggered, fil, &FilhanteringPage::KonverteringButtonClick);
     connect(RaderaFilMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaFilButtonClick);
+    connect(RaderaBiblMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaBiblButtonClick);
     connect(ManualAction, &QAction::triggered, this, &MainWindow::ManualActionClick);
     connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionClick);
     connect(SoekFelButton, &QPushButton::clicked, this, [this] { session_.SoekFel(); });
@@ -172,6 +188,11 @@ void MainWindow::connectPages() {
     connect(indata_, &IndataPage::searchClicked, this, &MainWindow::SoekButtonClick);
     connect(sammanstallning_, &SammanstallningPage::searchClicked, this,
             &MainWindow::SoekButtonClick);
+    const auto auxJob = [this] {
+        return AuxReportJobOf(*this, session_.state(), env_.today ? env_.today() : QString());
+    };
+    ovriga_->setReportJobSource(auxJob);
+    absorption_->setReportJobSource(auxJob);
 
     // Grid column widths follow the grids' sizes and row counts.
     for (StringGrid *g : findChildren<StringGrid *>()) {
@@ -230,6 +251,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         if (w && w->window() == this) {
             // The window sees the key first and leaves it to the control as well.
             const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentTab() == TabOvrigt &&
+                ovriga_->enterPressed(w))
+                return true;
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
                 const int delta = key == Qt::Key_PageUp ? 1 : -1;
                 // The step shows another room: the focused control must not take the key as
@@ -298,6 +322,8 @@ void MainWindow::TabsChange() {
     TextSource stop; // where the summary stopped, shown once this tab's rules have run
     if (tab == TabIndata)
         indata_->enter();
+    else
+        indata_->leave();
     if (tab == TabSammanstallning) {
         indata_->FilterClick();
         session_.setDataChanged(false);

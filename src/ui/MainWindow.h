@@ -30,6 +30,7 @@ class AllmannaIndataPage;
 class FilhanteringPage;
 class IndataPage;
 class OvrigaBerakningarPage;
+class ResultCommands;
 class RoomSearchDialog;
 class SammanstallningPage;
 class TabWidget;
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow, private ProjectView {
     AbsorptionPage *absorptionPage() const { return absorption_; }
     RoomSearchDialog *roomSearchDialog() const { return roomSearch_; }
     AboutBox *aboutBox() const { return aboutBox_; }
+    ResultCommands *resultCommands() const { return resultCommands_; }
 
     // Opens the project named on the command line (also run by the first activation).
     void OpenStartProject();
@@ -164,6 +166,9 @@ class MainWindow : public QMainWindow, private ProjectView {
     AbsorptionPage *absorption_ = nullptr;
     RoomSearchDialog *roomSearch_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
+    QAction *OeversiktMenu = nullptr; // "Översikt alla rum", also a button beside "Sök fel"
+    QPushButton *OeversiktButton = nullptr;
+    ResultCommands *resultCommands_ = nullptr;
 };
 
 } // namespace aurelix::ui

@@ -85,6 +85,7 @@ void MainWindow::enableProjectControls(bool enabled) {
 
 void MainWindow::projectOpened() {
     filhantering_->SurnavelUpDate();
+    indata_->projectOpened(Q_(state().ProjectPath.string()));
 }
 
 void MainWindow::projectCopied() {

@@ -2,11 +2,15 @@
 
 #include "ui/OvrigaBerakningarPage.h"
 
+#include "auxcalc/CellNumbers.h"
+#include "ui/DirectivityPicture.h"
+#include "ui/ReferenceCurveWindow.h"
 #include "ui/StringGrid.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,7 +21,8 @@ namespace aurelix::ui {
 
 using namespace layout;
 
-OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) {
+OvrigaBerakningarPage::OvrigaBerakningarPage(PageContext context, QWidget *parent)
+    : QWidget(parent), ctx_(context), prompts_(context.dialogs), area_(context.fmt) {
     auto *root = Tight(new QGridLayout(this));
 
     auto *rw = Group(QStringLiteral("Väggens resulterande Rw på grund av fönster, dörrar, "
@@ -52,11 +57,31 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) 
     DiffRwGroupBox = Group(QStringLiteral("Diff till jämförelsekurva"), rw);
     DiffRwGroupBox->setObjectName(QStringLiteral("DiffRwGroupBox"));
     DiffRwGroupBox->setVisible(false);
+    DiffRwGroupBox->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
+    DiffRwGroupBox->setToolTip(QStringLiteral("Max tillåten diff är 8 dB"));
+    {
+        auto *diffLay = Tight(new QHBoxLayout(DiffRwGroupBox), 4);
+        auto *maxLabel = Label(QStringLiteral("Max tillåten diff. = 8 dB"));
+        diffLay->addWidget(maxLabel, 0, Qt::AlignTop);
+        FattasRwListBox = new QListWidget(DiffRwGroupBox);
+        FattasRwListBox->setObjectName(QStringLiteral("FattasRwListBox"));
+        FattasRwListBox->setToolTip(QStringLiteral("Max tillåten avvikelse 8 dB"));
+        FattasRwListBox->setStyleSheet(QStringLiteral("color: red;"));
+        FattasRwListBox->setFixedHeight(4 * FattasRwListBox->fontMetrics().height() + 8);
+        diffLay->addWidget(FattasRwListBox, 1);
+    }
     rwLay->addWidget(DiffRwGroupBox);
     root->addWidget(rw, 0, 0, 1, 2);
 
     auto *side = new QVBoxLayout;
     side->setSpacing(Spacing);
+    // The directivity picture's place is kept while it is hidden, so nothing moves when a
+    // cell of column 2 is selected.
+    auto *pictureHolder = new QWidget;
+    pictureHolder->setFixedSize(DirectivityPictureWidth, DirectivityPictureHeight);
+    directivityPicture = new DirectivityPicture(pictureHolder);
+    directivityPicture->setVisible(false);
+    side->addWidget(pictureHolder, 0, Qt::AlignHCenter);
     auto *ny = Group(QStringLiteral("Räkna om Rw för ny area"));
     auto *nyLay = Tight(new QGridLayout(ny), 4);
     nyLay->setVerticalSpacing(2);
@@ -140,7 +165,7 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) 
                                   QStringLiteral("Infogar rad under markerad rad"));
     AvstRaderaButton = MakeButton(avst, QStringLiteral("Radera rad"), "AvstRaderaButton",
                                   QStringLiteral("Raderar markerad rad"));
-    UtskriftAvst = MakeButton(avst, QStringLiteral("&Print"), "UtskriftAvst");
+    UtskriftUtomhus = MakeButton(avst, QStringLiteral("&Print"), "UtskriftUtomhus");
     dBAEdit = MakeEdit(avst, "dBAEdit", 0, 40);
     dBBEdit = MakeEdit(avst, "dBBEdit", 0, 40);
     dBCEdit = MakeEdit(avst, "dBCEdit", 0, 40);
@@ -167,7 +192,7 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) 
         aButtons->addWidget(weighted[i]);
     }
     aButtons->addStretch();
-    aButtons->addWidget(UtskriftAvst);
+    aButtons->addWidget(UtskriftUtomhus);
     aLay->addLayout(aButtons);
     root->addWidget(avst, 1, 0);
     root->setColumnStretch(0, 1);
@@ -194,9 +219,37 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) 
         AvstGrid->setCell(c, 1, "Hz");
     AvstGrid->setCell(0, AvstGrid->rowCountTotal() - 1, "Resultat dB");
 
+    curveWindow_ = new ReferenceCurveWindow(
+        [this](bool ters) { return wall_->Diagram(RwGrid->currentRow(), ters); }, this);
+    wireWall();
+    wireNewArea();
+    wireRef();
+    wireOutdoor();
+
+    wall_ = std::make_unique<WallGrid>(RwGrid->grid(), ctx_.fmt);
+    outdoor_ = std::make_unique<OutdoorGrid>(AvstGrid->grid(), ctx_.fmt);
+    RwGrid->setStyler([this](int col, int row) {
+        CellStyle s;
+        if (row == 0)
+            return s;
+        if (row == RwGrid->grid().rowCount() - 1) {
+            s.text = Qt::darkGreen;
+            s.padding = 2;
+        } else if (col >= 1) {
+            s.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            s.padding = 4;
+        }
+        if (wall_->marks().isMarked(col, row))
+            s.background = Qt::red;
+        if (col == RwColRw && !IsBlank(RwGrid->cell(RwColFel, row)))
+            s.text = Qt::red;
+        return s;
+    });
     AvstGrid->setStyler([this](int col, int row) {
         CellStyle s;
         const int last = AvstGrid->grid().rowCount() - 1;
+        if (row >= 2 && outdoor_->marks().isMarked(col, row))
+            s.background = Qt::red;
         if (row == last) {
             s.text = Qt::darkGreen;
             s.padding = 2;
@@ -207,6 +260,8 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(QWidget *parent) : QWidget(parent) 
         return s;
     });
 }
+
+OvrigaBerakningarPage::~OvrigaBerakningarPage() = default;
 
 void OvrigaBerakningarPage::enter() {
     RwGrid->setCurrentCell(1, std::max(1, RwGrid->currentRow()));

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace aurelix::ui {
 
+class Dialogs;
+
 // False when the user cancelled the print dialog or closed the preview without printing;
 // nothing is printed then. `draw` may run more than once (the preview redraws).
 bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw);
@@ -22,6 +24,10 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw);
 // window and runs its summary; the preview may ask for the rooms more than once.
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
+                          const std::vector<int> &rooms, const reports::RoomLoader &load);
+// The same through the window's dialogs, which tests script.
+std::optional<reports::RoomReportOutcome>
+PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load);
 
 // The three auxiliary reports after their calculation has run in the window. A calculation

@@ -45,6 +45,8 @@ RoomPanel::RoomPanel(PageContext context, QWidget *parent)
         emit roomReplaced();
     });
     connect(NyttRumButton, &QPushButton::clicked, this, [this] {
+        if (beforeNewRoom_)
+            beforeNewRoom_();
         if (ctx_.session.NyttRum())
             emit roomReplaced();
     });

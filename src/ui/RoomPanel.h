@@ -7,6 +7,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 namespace aurelix::ui {
 
 class RoomPanel : public QGroupBox {
@@ -18,6 +20,8 @@ class RoomPanel : public QGroupBox {
     void showNumber(int nummer, int roomCount);
     // A step as the stepper's arrows ask for it: +1 up, -1 down.
     void stepRoom(int delta);
+    // "NYTT RUM" runs this first: the typed silencer and terminal join the catalogues.
+    void setBeforeNewRoom(std::function<void()> step) { beforeNewRoom_ = std::move(step); }
 
   signals:
     void searchClicked(); // "Sök"
@@ -29,6 +33,7 @@ class RoomPanel : public QGroupBox {
     QLineEdit *Nummer;
     UpDown *RoomStepper;
     QPushButton *SoekButton, *RaderaRumButton, *NyttRumButton;
+    std::function<void()> beforeNewRoom_;
 };
 
 } // namespace aurelix::ui

@@ -3,10 +3,14 @@
 
 #include "ui/SammanstallningPage.h"
 
+#include "ui/BandChart.h"
 #include "ui/StringGrid.h"
 
+#include "core/RoomOverview.h"
+#include "core/RoomSummary.h"
 #include "core/Summary.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,6 +19,10 @@
 namespace aurelix::ui {
 
 using namespace layout;
+
+namespace {
+constexpr int ResultRows = 8; // the heading and the seven rows of the calculation
+}
 
 SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     : QWidget(parent), ctx_(context) {
@@ -61,10 +69,12 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     namnBox->addWidget(Label(QStringLiteral("Rumsnr och rumsnamn"), RumsNamnSammanst));
     namnBox->addWidget(RumsNamnSammanst);
     vLay->addLayout(namnBox, 1);
-    PrintButton = MakeButton(visa, QStringLiteral("&Print"), "PrintButton");
-    PrintAllButton = MakeButton(visa, QStringLiteral("Skriv ut alla rum"), "PrintAllButton");
-    vLay->addWidget(PrintButton, 0, Qt::AlignBottom);
-    vLay->addWidget(PrintAllButton, 0, Qt::AlignBottom);
+    UtskriftsButton =
+        MakeButton(visa, QStringLiteral("&Print"), "UtskriftsButton", QStringLiteral("Utskrift"));
+    SkrivAlltCheckBox = new QCheckBox(QStringLiteral("Skriv ut alla rum"), visa);
+    SkrivAlltCheckBox->setObjectName(QStringLiteral("SkrivAlltCheckBox"));
+    vLay->addWidget(UtskriftsButton, 0, Qt::AlignBottom);
+    vLay->addWidget(SkrivAlltCheckBox, 0, Qt::AlignBottom);
     top->addWidget(visa, 1);
 
     auto *lw = Group(QStringLiteral("Ljudeffekt don"));
@@ -89,7 +99,18 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     for (StringGrid *g : {SammanIndatGrid, SammanResultatGrid})
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SammanPages->addTab(SammanIndatGrid, QStringLiteral("Indata"));
-    SammanPages->addTab(SammanResultatGrid, QStringLiteral("Resultat"));
+    // The chart below the result grid, which keeps every result row in sight (the last one
+    // with the verdict above all); the chart takes the height that is left.
+    auto *resultat = new QWidget;
+    resultat->setObjectName(QStringLiteral("ResultatPage"));
+    auto *resultatLay = Tight(new QVBoxLayout(resultat));
+    ResultatChart = new BandChart;
+    ResultatChart->setObjectName(QStringLiteral("ResultatChart"));
+    ResultatChart->setMinimumHeight(120);
+    SammanResultatGrid->setFixedHeight(SammanResultatGrid->heightForRows(ResultRows));
+    resultatLay->addWidget(SammanResultatGrid);
+    resultatLay->addWidget(ResultatChart, 1);
+    SammanPages->addTab(resultat, QStringLiteral("Resultat"));
     root->addWidget(SammanPages, 1);
 
     for (StringGrid *g : {SammanIndatGrid, SammanResultatGrid}) {
@@ -128,6 +149,7 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     connect(SummaryStepperUp, &QToolButton::clicked, this, [this] { ctx_.session.StepUp(); });
     connect(SummaryStepperDown, &QToolButton::clicked, this, [this] { ctx_.session.StepDown(); });
     connect(SoekSammanButton, &QPushButton::clicked, this, &SammanstallningPage::searchClicked);
+    connect(UtskriftsButton, &QPushButton::clicked, this, &SammanstallningPage::printClicked);
 }
 
 TextSource SammanstallningPage::VisaSammanstallning(const TGeneralData &general,
@@ -141,6 +163,7 @@ TextSource SammanstallningPage::VisaSammanstallning(const TGeneralData &general,
     const CalcOutcome out =
         aurelix::VisaResultat(general, room, dampning, ctx_.fmt, state, SammanResultatGrid->grid());
     LwDon->setText(QString::fromStdString(out.LwDon));
+    ResultatChart->setData(ChartDataOf(room, SammanResultatGrid->grid(), ctx_.fmt));
     SammanIndatGrid->repaintGrid();
     SammanResultatGrid->repaintGrid();
     for (const std::string &m : out.messages)
@@ -150,10 +173,38 @@ TextSource SammanstallningPage::VisaSammanstallning(const TGeneralData &general,
     return out.errorSource;
 }
 
+namespace {
+
+// Cell by cell, so the grid's view is told of every change.
+void CopyCells(const TextGrid &from, TextGrid &to) {
+    to.setColumnCount(from.columnCount());
+    to.setRowCount(from.rowCount());
+    for (int r = 0; r < from.rowCount(); ++r)
+        for (int c = 0; c < from.columnCount(); ++c)
+            to.setCell(c, r, from.cell(c, r));
+}
+
+} // namespace
+
+void SammanstallningPage::showSummary(const TRoomData &room, const RoomSummaryResult &summary) {
+    CopyCells(summary.sammanIndatGrid, SammanIndatGrid->grid());
+    CopyCells(summary.sammanResultatGrid, SammanResultatGrid->grid());
+    SammanIndatGrid->setCurrentCell(0, summary.lastIndatRowWithText());
+    LwDon->setText(QString::fromStdString(summary.LwDon));
+    ResultatChart->setData(ChartDataOf(room, summary, ctx_.fmt));
+    SammanIndatGrid->repaintGrid();
+    SammanResultatGrid->repaintGrid();
+}
+
 void SammanstallningPage::clearSummary() {
     SammanIndatGrid->grid().clearRows(1);
     SammanResultatGrid->grid().clearRows(1);
     LwDon->clear();
+    ResultatChart->setData({});
+}
+
+bool SammanstallningPage::printAllRooms() const {
+    return SkrivAlltCheckBox->isChecked();
 }
 
 void SammanstallningPage::setNumber(int nummer) {

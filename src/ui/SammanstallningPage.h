@@ -1,6 +1,7 @@
 #pragma once
-// The tab "Sammanställning": the shown room's input summary and calculation result, with
-// the summary stepper (SummaryStepper) and "&Sök" to move between rooms.
+// The tab "Sammanställning": the shown room's input summary and calculation result with its
+// band chart, the summary stepper (SummaryStepper) and "&Sök" to move between rooms, and the
+// print controls.
 
 #include "core/ProjectData.h"
 #include "core/RoomCalc.h"
@@ -8,15 +9,18 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QTabWidget;
 class QToolButton;
 
 namespace aurelix {
 class TextGrid;
-}
+struct RoomSummaryResult;
+} // namespace aurelix
 
 namespace aurelix::ui {
 
+class BandChart;
 class StringGrid;
 
 class SammanstallningPage : public QWidget {
@@ -29,8 +33,12 @@ class SammanstallningPage : public QWidget {
     // that stopped the calculation came from (empty when none did or it is unknown).
     TextSource VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
                                    const TextGrid &dampning, CalcState &state);
+    // A summary computed elsewhere (a room being printed), shown without its messages.
+    void showSummary(const TRoomData &room, const RoomSummaryResult &summary);
     // Empties the summary: no result from sums that do not belong to the list.
     void clearSummary();
+    // "Skriv ut alla rum" is ticked.
+    bool printAllRooms() const;
 
     void setNumber(int nummer);
     void setRoomName(const QString &name);
@@ -41,15 +49,18 @@ class SammanstallningPage : public QWidget {
 
   signals:
     void searchClicked(); // "&Sök"
+    void printClicked();  // "&Print"
 
   private:
     PageContext ctx_;
     QToolButton *SummaryStepperUp, *SummaryStepperDown;
     QLineEdit *LopNr, *RumsNamnSammanst, *LwDon;
-    QPushButton *SoekSammanButton, *PrintButton, *PrintAllButton;
+    QPushButton *SoekSammanButton, *UtskriftsButton;
+    QCheckBox *SkrivAlltCheckBox;
     QLabel *ResultDbDon;
     QTabWidget *SammanPages;
     StringGrid *SammanIndatGrid, *SammanResultatGrid;
+    BandChart *ResultatChart;
 };
 
 } // namespace aurelix::ui

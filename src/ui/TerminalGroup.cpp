@@ -9,6 +9,7 @@
 #include "core/InputChecks.h"
 #include "core/RoomAcoustics.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,6 +106,12 @@ TerminalGroup::TerminalGroup(PageContext context, std::function<int()> filterInd
     connect(AntalDon, &SpinEdit::textChanged, this, changed);
     for (StringGrid *g : {DonDataGrid, KorrektionGrid})
         connect(g, &StringGrid::setEditText, this, changed);
+    // Only a move to another control of this window leaves the group: a message box or the
+    // catalogue window taking the focus for a moment does not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && isAncestorOf(old) && now && !isAncestorOf(now) && now->window() == window())
+            emit groupExit();
+    });
 }
 
 void TerminalGroup::readInto(TRoomData &r) const {

@@ -42,6 +42,14 @@ class TerminalGroup : public QGroupBox {
     // A press on the placement picture chooses the directivity Q of that spot.
     void placementPictureMouseDown(int x, int y);
 
+    // The terminal row and its band rows, as drops and the catalogue window need them.
+    StringGrid *donDataGrid() const { return DonDataGrid; }
+    StringGrid *korrektionGrid() const { return KorrektionGrid; }
+
+  signals:
+    // The focus left the group for another control of the window (GroupBox7Exit).
+    void groupExit();
+
   private:
     PageContext ctx_;
     std::function<int()> filterIndex_;

@@ -123,3 +123,65 @@ TEST(CatalogueCli, MissingCataloguesAndBadInputGoToStderr) {
     EXPECT_EQ(RunCli({"catalogue", "dump", dir / "Hus.adi"}).rc, 2);
     EXPECT_EQ(RunCli({"catalogue", "build", "am9", dir / "bad.csv", dir / "x"}).rc, 2);
 }
+
+TEST(CatalogueCli, LengthAndCountTakeEitherSeparatorAndRefuseWhatIsNoAmount) {
+    TempDir dir;
+    BuildDefaults(dir);
+    for (const char *sep : {",", "."}) {
+        auto run = [&](const char *command, const char *option, const char *value) {
+            std::vector<std::string> args = {
+                "--decimal-separator", sep, command, option, value, "--program-folder", dir.str()};
+            std::ostringstream out, err;
+            const int rc = cli::Run(args, "aurelix-cli", out, err);
+            return Outcome{rc, out.str(), err.str()};
+        };
+        SCOPED_TRACE(sep);
+        const auto comma = run("ducts", "--length", "2,5");
+        const auto point = run("ducts", "--length", "2.5");
+        EXPECT_EQ(comma.rc, 0) << comma.err;
+        EXPECT_EQ(comma.out, point.out);
+        EXPECT_NE(comma.out, run("ducts", "--length", "2").out);
+        EXPECT_EQ(run("bends", "--count", "2").rc, 0);
+        EXPECT_EQ(run("bends", "--count", "2,0").out, run("bends", "--count", "2").out);
+        for (const auto &[command, option, value] :
+             {std::tuple{"ducts", "--length", "-1"}, std::tuple{"ducts", "--length", "-0,5"},
+              std::tuple{"bends", "--count", "-1"}, std::tuple{"bends", "--count", "0"},
+              std::tuple{"bends", "--count", "2,5"}, std::tuple{"bends", "--count", "0.5"}}) {
+            const auto r = run(command, option, value);
+            EXPECT_EQ(r.rc, 2) << command << " " << value;
+            EXPECT_EQ(r.out, "") << command << " " << value;
+            EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST(CatalogueCli, FoldersReadOnlyTargetsAndLinksAreHandledWithTheReason) {
+    TempDir dir;
+    fs::create_directories(dir.path / "X.am3");
+    auto r = RunCli({"catalogue", "dump", dir / "X.am3"});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_EQ(r.err.find("saknas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("mapp"), std::string::npos) << r.err;
+    fs::create_directories(dir.path / "program/Kanaler.am3");
+    r = RunCli({"ducts", "--program-folder", dir / "program"});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find("mapp"), std::string::npos) << r.err;
+
+    const std::string csv = SourceCsv("ducts.csv");
+    ASSERT_EQ(RunCli({"catalogue", "build", "am3", csv, dir / "Kanaler.am3"}).rc, 0);
+    const std::string built = ReadBytes(dir / "Kanaler.am3");
+    support::WriteBytes(dir / "ro.am3", "old");
+    fs::permissions(dir / "ro.am3", fs::perms::owner_read | fs::perms::others_read);
+    r = RunCli({"catalogue", "build", "am3", csv, dir / "ro.am3"});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find("skrivskyddad"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir / "ro.am3"), "old");
+
+    fs::create_directories(dir.path / "delad");
+    support::WriteBytes(dir / "delad/Kanaler.am3", "old");
+    fs::create_symlink(dir.path / "delad/Kanaler.am3", dir.path / "link.am3");
+    r = RunCli({"catalogue", "build", "am3", csv, dir / "link.am3"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir.path / "link.am3"));
+    EXPECT_EQ(ReadBytes(dir / "delad/Kanaler.am3"), built);
+}

@@ -3,13 +3,20 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
 
+#include "core/Decibel.h"
+#include "data/RecordIo.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
@@ -258,6 +265,10 @@ TEST(CliProjectFiles, DamagedOrRefusedFilesGiveAMessageAndExitTwo) {
     const auto missing = Cli({"calc", dir / "none.adi"});
     EXPECT_EQ(missing.rc, cli::ExitUsage);
     EXPECT_NE(missing.err.find("finns inte"), std::string::npos);
+    fs::create_directories(dir.path / "mapp.adi");
+    const auto folder = Cli({"calc", dir / "mapp.adi"});
+    EXPECT_EQ(folder.rc, cli::ExitUsage);
+    EXPECT_NE(folder.err.find("är en mapp"), std::string::npos) << folder.err;
 
     // Record 0 alone is a project without rooms.
     WriteBytes(dir / "alone.adi", rec0);
@@ -294,6 +305,23 @@ TEST(CliExportImport, RawRoundTripIsByteIdentical) {
     ASSERT_EQ(imp.rc, cli::ExitOk) << imp.err;
     EXPECT_EQ(imp.err, "");
     EXPECT_TRUE(ReadBytes(dir / "a.adi") == ReadBytes(dir / "b.adi"));
+}
+
+// Written room by room, the export must be the document built whole, for no rooms, one, and
+// more than one block of records.
+TEST(CliExport, StreamedAsTheWholeDocument) {
+    TempDir dir;
+    for (int rooms : {0, 1, 70}) {
+        const std::string file = dir / ("p" + std::to_string(rooms) + ".adi");
+        support::WriteVariedProject(file, rooms, 3, true);
+        const auto records = projectfile::ReadAll(file);
+        for (bool raw : {true, false}) {
+            const auto r = raw ? Cli({"export", file}) : Cli({"export", file, "--no-raw"});
+            ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+            EXPECT_TRUE(r.out == cli::DumpReadable(cli::ProjectToJson(records, raw)))
+                << rooms << " rooms";
+        }
+    }
 }
 
 TEST(CliExportImport, FieldsAloneRoundTripLosslessly) {
@@ -386,6 +414,8 @@ TEST(CliImport, BadDocumentsWriteNothing) {
         {"number text", R"({"general": {"Luftflow": 1.2}})"},
         {"text index", R"({"general": {"System": "0"}})"},
         {"index range", R"({"general": {"System": 4294967296}})"},
+        {"beyond a double", R"({"general": {"System": 1e400}})"},
+        {"beyond a double in a room", R"({"general": {}, "rooms": [{"Filter": -1e999}]})"},
         {"seven bands", R"({"general": {"FlaktDataGrid": ["1","2","3","4","5","6","7"]}})"},
         {"rooms object", R"({"general": {}, "rooms": {}})"},
         {"bool as number", R"({"general": {}, "rooms": [{"Tilluftdon": 1}]})"},
@@ -405,7 +435,86 @@ TEST(CliImport, BadDocumentsWriteNothing) {
     }
     const auto missing = Cli({"import", dir / "none.json", out});
     EXPECT_EQ(missing.rc, cli::ExitUsage);
+    EXPECT_NE(missing.err.find(std::strerror(ENOENT)), std::string::npos) << missing.err;
     EXPECT_EQ(ReadBytes(out), "keep me");
+    const auto folder = Cli({"import", dir.str(), out});
+    EXPECT_EQ(folder.rc, cli::ExitUsage);
+    EXPECT_NE(folder.err.find("mapp"), std::string::npos) << folder.err;
+    EXPECT_EQ(ReadBytes(out), "keep me");
+}
+
+TEST(CliImport, TheTargetIsReplacedWholeOrNotAtAll) {
+    TempDir dir;
+    const std::string json = dir / "in.json";
+    WriteBytes(json, R"({"general": {"Version": "1"}, "rooms": [{"RumsNrNamn": "Ett"}]})");
+    WriteProject(dir / "old.adi", ExampleGeneral(), {ExampleRoom("Gammal")});
+    const std::string old = ReadBytes(dir / "old.adi");
+
+    // Read-only: refused, also for root.
+    fs::copy_file(dir / "old.adi", dir / "ro.adi");
+    fs::permissions(dir / "ro.adi", fs::perms::owner_read);
+    auto r = Cli({"import", json, dir / "ro.adi"});
+    EXPECT_EQ(r.rc, cli::ExitUsage);
+    EXPECT_NE(r.err.find("skrivskyddad"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir / "ro.adi"), old);
+
+    // A failing write or flush: the old file stays whole and the reason is given.
+    for (const IoStep step : {IoStep::Write, IoStep::Fsync}) {
+        fs::copy_file(dir / "old.adi", dir / "full.adi", fs::copy_options::overwrite_existing);
+        SetIoFaultForTesting([step](IoStep s) { return s == step ? ENOSPC : 0; });
+        r = Cli({"import", json, dir / "full.adi"});
+        SetIoFaultForTesting(nullptr);
+        EXPECT_EQ(r.rc, cli::ExitUsage);
+        EXPECT_NE(r.err.find(std::strerror(ENOSPC)), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(dir / "full.adi"), old);
+    }
+
+    // A link: the file it points to gets the project, the link stays a link.
+    fs::create_directories(dir.path / "sub");
+    fs::copy_file(dir / "old.adi", dir / "sub/real.adi");
+    fs::create_symlink("sub/real.adi", dir.path / "link.adi");
+    r = Cli({"import", json, dir / "link.adi"});
+    ASSERT_EQ(r.rc, cli::ExitOk) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir.path / "link.adi"));
+    EXPECT_EQ(support::RoomNames(dir / "sub/real.adi"), std::vector<std::string>{"Ett"});
+
+    // What a killed import of this target left behind goes with the next one.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = dir / (".old.adi." + std::to_string(ended) + ".0.tmp");
+    WriteBytes(stale, old.substr(0, 5000));
+    ASSERT_EQ(Cli({"import", json, dir / "old.adi"}).rc, cli::ExitOk);
+    EXPECT_FALSE(fs::exists(stale));
+}
+
+TEST(CliCalc, AnArithmeticErrorShowsItsNumberWithTheMachineSeparator) {
+    for (const char sep : {',', '.'}) {
+        try {
+            PowerToLevel(-2.5L);
+            FAIL() << "no error";
+        } catch (const MathError &e) {
+            EXPECT_EQ(e.message(NumberFormat{sep}),
+                      std::string("Ogiltig logaritm av -2") + sep + "5");
+        }
+    }
+}
+
+// Texts copied without the library's escaping must come out as the library writes them.
+TEST(CliJson, TextsAsTheLibraryWritesThem) {
+    for (const std::string text : {"plain 12,5", "a\"b", "c\\d", "tab\there", "x\x7f", "\x01",
+                                   "Ålgården €", "bad \xff byte", ""}) {
+        const cli::Json value(text);
+        EXPECT_EQ(cli::DumpReadable(value),
+                  value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n")
+            << text;
+        const cli::Json object = {{text, text}};
+        EXPECT_EQ(cli::DumpReadable(object),
+                  "{\n  " + value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + ": " +
+                      value.dump(-1, ' ', false, cli::Json::error_handler_t::replace) + "\n}\n")
+            << text;
+    }
 }
 
 TEST(CliJson, Base64) {

@@ -1,12 +1,16 @@
 #include "components/CatalogueLists.h"
 #include "data/CatalogueFiles.h"
+#include "data/RecordIo.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 using namespace aurelix;
 namespace fs = std::filesystem;
@@ -186,6 +190,40 @@ TEST(CatalogueLists, DeletingAsksAndRewritesTheFile) {
     EXPECT_EQ(lists.DonGrid().rowCount(), 3); // one entry cleared: two empty rows
     EXPECT_EQ(Column(lists.DonGrid(), 2), (Texts{"", ""}));
     EXPECT_EQ(fs::file_size(dir / "P.am1"), 0u);
+}
+
+TEST(CatalogueLists, AFailingRewriteLeavesTheWholeOldCatalogueAndTellsTheUser) {
+    // Adding (append, then the sorted rewrite), deleting and sorting, each failing at its
+    // write or at its flush to disk.
+    const std::vector<std::pair<const char *, std::function<void(CatalogueLists &)>>> changes = {
+        {"add silencer", [](auto &l) { l.AddSilencer(SilencerRow("Alfa", "A0")); }},
+        {"add terminal", [](auto &l) { l.AddTerminal(SilencerRow("Alfa", "T0"), {}); }},
+        {"delete silencer", [](auto &l) { l.DeleteSilencerRow(1); }},
+        {"delete terminal", [](auto &l) { l.DeleteTerminalEntry(1); }},
+        {"sort", [](auto &l) { l.SorteraDon(), l.SorteraDampare(); }},
+    };
+    for (const auto &[name, change] : changes) {
+        for (const IoStep step : {IoStep::Write, IoStep::Fsync}) {
+            SCOPED_TRACE(name);
+            TempDir dir;
+            ASSERT_TRUE(
+                WriteSilencerCatalogue(dir / "P", {Silencer("B", "2"), Silencer("A", "1")}).ok);
+            ASSERT_TRUE(
+                WriteTerminalCatalogue(dir / "P", {Terminal("B", "2"), Terminal("A", "1")}).ok);
+            const std::string am1 = ReadBytes(dir / "P.am1"), am2 = ReadBytes(dir / "P.am2");
+            RecordingSink sink;
+            CatalogueLists lists(NumberFormat::comma(), sink);
+            lists.HamtaProdukt(dir / "P");
+            SetIoFaultForTesting([step](IoStep s) { return s == step ? EIO : 0; });
+            change(lists);
+            SetIoFaultForTesting(nullptr);
+            EXPECT_EQ(ReadBytes(dir / "P.am1"), am1);
+            EXPECT_EQ(ReadBytes(dir / "P.am2"), am2);
+            ASSERT_FALSE(sink.messages.empty());
+            EXPECT_NE(sink.messages.back().find(std::strerror(EIO)), std::string::npos)
+                << sink.messages.back();
+        }
+    }
 }
 
 TEST(CatalogueLists, RefusedCataloguesAreShownAsMessagesAndNeverOverwritten) {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace aurelix;
 
 TEST(DecimalFormat, ReplacesOnlyTheFirstForeignSeparator) {
@@ -19,9 +25,10 @@ TEST(Conversion, WholeNumbers) {
         const char *text;
         bool ok;
         int value;
-    } cases[] = {{"+5", true, 5},     {"-12", true, -12}, {" 42 ", true, 42}, {"85,5", false, 0},
-                 {"", false, 0},      {"4m", false, 0},   {"+", false, 0},    {"2147483648", false, 0},
-                 {"-2147483648", true, -2147483647 - 1}};
+    } cases[] = {
+        {"+5", true, 5},    {"-12", true, -12},       {" 42 ", true, 42},
+        {"85,5", false, 0}, {"", false, 0},           {"4m", false, 0},
+        {"+", false, 0},    {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1}};
     for (const auto &c : cases) {
         int v = 0;
         EXPECT_EQ(TryToInteger(c.text, v), c.ok) << c.text;
@@ -51,6 +58,54 @@ TEST(Conversion, DecimalsFollowTheMachineSeparator) {
     EXPECT_FALSE(TryToDecimal("inf", NumberFormat::point(), v));
     EXPECT_FALSE(TryToDecimal("0x10", NumberFormat::point(), v));
     EXPECT_THROW(ToDecimal("4m", NumberFormat::comma()), ConversionError);
+}
+
+// The value must be the correctly rounded one, as a full decimal conversion gives it, for
+// short texts (digits and one scaling) and for those past its reach alike.
+TEST(Conversion, DecimalsAreCorrectlyRounded) {
+    auto reference = [](std::string text) {
+        for (char &c : text)
+            if (c == ',')
+                c = '.';
+        return std::strtold(text.c_str(), nullptr);
+    };
+    std::vector<std::string> texts = {"0,1",
+                                      "-0,3",
+                                      "2,675",
+                                      "1e27",
+                                      "1e28",
+                                      "1e-27",
+                                      "1e-28",
+                                      "9999999999999999999",
+                                      "18446744073709551617",
+                                      "0,00000000000000000000000000001",
+                                      "123456789012345678,9",
+                                      "1,7976931348623157e308",
+                                      "5e-320",
+                                      "+7,25E+2",
+                                      "000012,50"};
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() % 10000000000000000000ULL);
+        const size_t point = random() % (digits.size() + 1);
+        std::string text = digits.substr(0, point) + "," + digits.substr(point);
+        if (text.front() == ',')
+            text.insert(0, "0");
+        if (i % 3 == 0)
+            text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+        texts.push_back(text);
+    }
+    for (const auto &text : texts) {
+        long double v = 0;
+        ASSERT_TRUE(TryToDecimal(text, NumberFormat::comma(), v)) << text;
+        EXPECT_EQ(v, reference(text)) << text;
+    }
+    long double v = 1;
+    ASSERT_TRUE(TryToDecimal("-0", NumberFormat::point(), v));
+    EXPECT_TRUE(v == 0 && std::signbit(v));
+    EXPECT_FALSE(TryToDecimal("1e", NumberFormat::point(), v));
+    EXPECT_FALSE(TryToDecimal(",", NumberFormat::comma(), v));
+    EXPECT_FALSE(TryToDecimal("1e99999", NumberFormat::point(), v)); // no finite value
 }
 
 TEST(Rounding, HalfEvenAndTruncation) {

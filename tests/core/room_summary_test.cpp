@@ -1,5 +1,6 @@
 #include "core/RoomLoad.h"
 #include "core/RoomSummary.h"
+#include "data/ProjectFile.h"
 
 #include "TestSupport.h"
 
@@ -140,4 +141,42 @@ TEST(SummarizeRoom, ErrorsAreReportedNotThrown) {
               std::vector<std::string>{"Går ej. Don med kanaler alstrar för mycket ljud"});
     EXPECT_EQ(state.AcceptFanLevelPerDon, 17);
     EXPECT_EQ(bands(res.sammanResultatGrid, 7), "#### #### #### #### #### #### #### ####");
+}
+
+namespace {
+void ExpectSameGrid(const TextGrid &a, const TextGrid &b, const std::string &what) {
+    ASSERT_EQ(a.rowCount(), b.rowCount()) << what;
+    ASSERT_EQ(a.columnCount(), b.columnCount()) << what;
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.columnCount(); ++c)
+            EXPECT_EQ(a.cell(c, r), b.cell(c, r)) << what << " (" << c << ", " << r << ")";
+}
+} // namespace
+
+// One result reused over many varied rooms (complete, incomplete, with errors, under both
+// separators) must end each room as a fresh result does, sum row included.
+TEST(SummarizeRoom, AReusedResultEqualsAFreshOne) {
+    support::TempDir dir;
+    support::WriteVariedProject(dir / "v.adi", 200, 11, true);
+    const ProjectContents project = LoadProject(dir / "v.adi");
+    for (const NumberFormat fmt : {NumberFormat::comma(), NumberFormat::point()}) {
+        const TGeneralData general = LoadGeneralFields(project.general, fmt);
+        CalcState freshState, reusedState;
+        RoomSummaryResult reused;
+        for (size_t i = 0; i < project.rooms.size(); ++i) {
+            const TRoomData room = LoadRoomFields(project.rooms[i], general.System);
+            const RoomSummaryResult fresh = SummarizeRoom(general, room, fmt, freshState);
+            SummarizeRoom(general, room, fmt, reusedState, reused);
+            const std::string what = "room " + std::to_string(i + 1);
+            EXPECT_EQ(fresh.calculated, reused.calculated) << what;
+            EXPECT_EQ(fresh.missingRoom, reused.missingRoom) << what;
+            EXPECT_EQ(fresh.missingGeneral, reused.missingGeneral) << what;
+            EXPECT_EQ(fresh.LwDon, reused.LwDon) << what;
+            EXPECT_EQ(fresh.messages, reused.messages) << what;
+            EXPECT_EQ(fresh.error, reused.error) << what;
+            EXPECT_EQ(fresh.dampningsGrid.row(0), reused.dampningsGrid.row(0)) << what;
+            ExpectSameGrid(fresh.sammanIndatGrid, reused.sammanIndatGrid, what);
+            ExpectSameGrid(fresh.sammanResultatGrid, reused.sammanResultatGrid, what);
+        }
+    }
 }

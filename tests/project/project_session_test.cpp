@@ -4,12 +4,15 @@
 
 #include "core/InputChecks.h"
 #include "data/ProjectFile.h"
+#include "data/RecordIo.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -558,6 +561,61 @@ TEST_F(SessionTest, AMoveThatCannotFinishLeavesTheOldProject) {
     EXPECT_EQ(RoomNames(file()), Names(1, 4));
     EXPECT_EQ(session.state().RoomCount, 4);
     EXPECT_EQ(prompts.shown.back().rfind("error: ", 0), 0u);
+}
+
+TEST_F(SessionTest, AFailingWriteOrFlushLeavesTheWholeOldProjectAndTellsTheUser) {
+    // Each change of the project file after its preparation; the shown room is room 2, edited.
+    struct Change {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<bool()> change;
+    };
+    const std::vector<Change> changes = {
+        {"store a room", [] {}, [&] { return session.StepTo(1); }},
+        {"store a new last room",
+         [&] {
+             session.setDataChanged(false);
+             session.StepTo(4);
+             session.NyttRum();
+             view.room = CompleteRoom("Ny");
+             session.setDataChanged(true);
+         },
+         [&] { return session.StepTo(1); }},
+        {"insert", [] {}, [&] { return session.NyttRum(); }},
+        {"delete", [] {}, [&] { return session.RaderaRum(); }},
+        {"save as over another project", [] {},
+         [&] { return session.SaveAs(file("Annan.adi"), true); }},
+    };
+    for (const auto &[name, prepare, change] : changes) {
+        for (const IoStep step : {IoStep::Write, IoStep::Fsync}) {
+            SCOPED_TRACE(std::string(name) + (step == IoStep::Write ? " write" : " fsync"));
+            WriteProject(file(), Names(1, 4));
+            WriteProject(file("Annan.adi"), Names(10, 11));
+            const std::string old = support::ReadBytes(file());
+            const std::string other = support::ReadBytes(file("Annan.adi"));
+            open();
+            session.StepTo(2);
+            view.general = CompleteGeneral();
+            view.room = CompleteRoom("Ändrat");
+            session.setDataChanged(true);
+            prepare();
+            ASSERT_EQ(support::ReadBytes(file()), old);
+            // Only the change itself fails: the fault starts with it.
+            SetIoFaultForTesting([step](IoStep s) { return s == step ? ENOSPC : 0; });
+            const bool done = change();
+            SetIoFaultForTesting(nullptr);
+            EXPECT_FALSE(done);
+            EXPECT_EQ(support::ReadBytes(file()), old);
+            EXPECT_EQ(support::ReadBytes(file("Annan.adi")), other);
+            ASSERT_FALSE(prompts.shown.empty());
+            EXPECT_EQ(prompts.shown.back().rfind("error: ", 0), 0u) << prompts.shown.back();
+            EXPECT_NE(prompts.shown.back().find(std::strerror(ENOSPC)), std::string::npos)
+                << prompts.shown.back();
+            for (const auto &entry : fs::directory_iterator(dir.path))
+                EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+            session.setDataChanged(false);
+        }
+    }
 }
 
 // ---- "Sök fel" ----

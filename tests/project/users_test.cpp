@@ -77,3 +77,35 @@ TEST(Users, ADamagedListIsReportedAndLeftAsItIs) {
     EXPECT_EQ(prompts.shown[0], prompts.shown[1]);
     EXPECT_NE(prompts.shown[0].find(UserListName), std::string::npos);
 }
+
+TEST(Users, NewUsersCompareATillZWithoutCaseOnly) {
+    TempDir dir;
+    RecordingPrompts prompts;
+    WriteBytes(dir / UserListName, Users({{"åsa", ""}, {"anna", "/a"}}));
+    EXPECT_EQ(AddUser(dir.str(), "Åsa", std::filesystem::path("/proj/Hus/Hus"), prompts),
+              std::optional<std::string>("Åsa"));
+    EXPECT_FALSE(AddUser(dir.str(), "ANNA", std::filesystem::path(), prompts));
+    EXPECT_FALSE(AddUser(dir.str(), "", std::filesystem::path(), prompts));
+    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"Användare med detta namn finns redan",
+                                                       "Skriv in användarnamn först"}));
+    EXPECT_EQ(prompts.beeps, 2);
+    EXPECT_EQ(ReadBytes(dir / UserListName),
+              Users({{"åsa", ""}, {"anna", "/a"}, {"Åsa", "/proj/Hus"}}));
+    EXPECT_EQ(UserLibrary(dir.str(), "Åsa"), std::optional<std::string>("/proj/Hus"));
+    EXPECT_FALSE(UserLibrary(dir.str(), "åsa")); // no library
+}
+
+TEST(Users, ALibraryTheListCannotHoldExactlyIsNotRecorded) {
+    TempDir dir;
+    RecordingPrompts prompts;
+    WriteBytes(dir / UserListName, Users({{"Bo", "/gammal"}}));
+    const std::string tooLong = "/" + std::string(260, 'p');
+    SurnavelUpDate(dir.str(), "Bo", std::filesystem::path(tooLong + "/Hus"), prompts);
+    SurnavelUpDate(dir.str(), "Bo", std::filesystem::path("/proj/Łódź/Hus"), prompts);
+    EXPECT_EQ(ReadBytes(dir / UserListName), Users({{"Bo", "/gammal"}}));
+    // A new user then starts without a library rather than with a wrong one.
+    EXPECT_EQ(AddUser(dir.str(), "Cy", std::filesystem::path("/proj/Łódź/Hus"), prompts),
+              std::optional<std::string>("Cy"));
+    EXPECT_EQ(ReadBytes(dir / UserListName), Users({{"Bo", "/gammal"}, {"Cy", ""}}));
+    EXPECT_TRUE(prompts.shown.empty());
+}

@@ -1,14 +1,19 @@
 #pragma once
 // Dialogs for window tests: answers and file names come from queues the test fills, and
-// every text shown is recorded. An unexpected question fails loudly.
+// every text shown is recorded. An unexpected question fails loudly. A print that the test
+// lets through is drawn onto a recording canvas.
 
 #include "ui/Dialogs.h"
+
+#include "reports/RecordingCanvas.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace aurelix::ui::test {
 
@@ -25,6 +30,8 @@ class ScriptedDialogs : public Dialogs {
     QList<Shown> shown;
     QList<FileDialogRequest> fileRequests;
     int beeps = 0;
+    QList<bool> printAnswers; // false cancels the print dialog
+    std::vector<std::unique_ptr<reports::RecordingCanvas>> printed; // one per print let through
 
     void information(const QString &text) override { shown.append({"information", text}); }
     void warning(const QString &text) override { shown.append({"warning", text}); }
@@ -43,6 +50,14 @@ class ScriptedDialogs : public Dialogs {
         if (saveNames.isEmpty())
             throw std::logic_error("unexpected save dialog");
         return saveNames.takeFirst();
+    }
+    bool printReport(const ReportDrawing &draw) override {
+        if (printAnswers.isEmpty())
+            throw std::logic_error("unexpected print dialog");
+        if (!printAnswers.takeFirst())
+            return false;
+        printed.push_back(std::make_unique<reports::RecordingCanvas>());
+        return draw(*printed.back());
     }
     void beep() override { ++beeps; }
 

@@ -4,14 +4,20 @@
 // where it would be placed. The project and its catalogues are copied to a temporary folder
 // first, as changing tabs stores. The duct list is shown at 3 m, the bend list at 2 bends.
 
+#include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
 #include "ui/BendInfoWindow.h"
 #include "ui/CatalogueWindow.h"
 #include "ui/DimensionSearchWindow.h"
+#include "ui/IndataPage.h"
 #include "ui/LengthInfoWindow.h"
-#include "ui/QtText.h"
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
+#include "ui/StringGrid.h"
 #include "ui/TabWidget.h"
+#include "ui/WindowEnv.h"
+
+#include "components/ComponentDrop.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,29 +53,28 @@ int main(int argc, char *argv[]) {
     }
     const QString copy = tmp.filePath(source.fileName());
 
-    auto main = CreateMainWindow({copy});
-    MainWindow &form = *main.window;
+    // The window of the real machine, but with the given program folder: its catalogue
+    // window reads the duct and bend catalogues there.
+    QtDialogs dialogs(nullptr);
+    MainWindow form(
+        WindowEnv::System(&dialogs, QDir(programFolder).absolutePath(), QStringList{copy}));
     form.resize(w, h);
     form.show();
     QApplication::processEvents();
     form.OpenStartProject();
     form.selectTab(MainWindow::TabIndata);
 
-    CatalogueWindow catalogue(main.dialogs.get(), QDir(programFolder).absolutePath(),
-                              form.env().fmt, &form);
+    // The main window's own catalogue window, loaded by the open.
+    CatalogueWindow &catalogue = *form.findChild<CatalogueWindow *>();
     catalogue.setModalRunner([](QDialog &) {});
-    catalogue.loadProject(Q_(form.state().ProjectPath.string()));
     catalogue.show();
     catalogue.LangdKanal->setText(QStringLiteral("3"));
     catalogue.BojAntal->setText(QStringLiteral("2"));
 
     const QRect screen(0, 0, std::max(1920, w), std::max(1080, h));
     QDir().mkpath(out);
-    const char *names[] = {"1-don", "2-ljuddampare", "3-rak-kanal", "4-bojar"};
-    for (int i = 0; i < catalogue.Tabs->count(); ++i) {
-        catalogue.Tabs->setCurrentIndex(i);
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
+    // The main window with the catalogue window where it would stand, on the desktop.
+    auto saveBeside = [&](const QString &file) {
         const QPixmap mainShot = form.grab();
         const QPixmap catShot = catalogue.grab();
         const QPoint at = CatalogueWindow::PlaceBeside(QRect(QPoint(0, 0), mainShot.size()),
@@ -84,11 +89,44 @@ int main(int argc, char *argv[]) {
         p.drawRect(QRect(at, catShot.size() + QSize(1, 1)));
         p.drawPixmap(at + QPoint(1, 1), catShot);
         p.end();
-        const QString file =
-            QStringLiteral("%1/%2x%3-%4.png").arg(out).arg(w).arg(h).arg(QLatin1String(names[i]));
         canvas.save(file);
         std::printf("%s (catalogue %dx%d at %d,%d)\n", file.toLocal8Bit().constData(),
                     catShot.width(), catShot.height(), at.x(), at.y());
+    };
+    const char *names[] = {"1-don", "2-ljuddampare", "3-rak-kanal", "4-bojar"};
+    for (int i = 0; i < catalogue.Tabs->count(); ++i) {
+        catalogue.Tabs->setCurrentIndex(i);
+        for (int k = 0; k < 5; ++k)
+            QApplication::processEvents();
+        saveBeside(
+            QStringLiteral("%1/%2x%3-%4.png").arg(out).arg(w).arg(h).arg(QLatin1String(names[i])));
+    }
+    // A room built only by drops: the shown room emptied of its terminal and list, then a
+    // terminal, a silencer, 3 m of lined duct and two bends placed, the list focused.
+    {
+        IndataPage *indata = form.indataPage();
+        aurelix::TRoomData room = form.roomFromWindow();
+        room.RumsNrNamn = "105 Konferens";
+        room.DonFabrikat.clear();
+        room.DonTypStorlek.clear();
+        room.KorrDampn = {};
+        room.KorrFaktor = {};
+        for (auto &row : room.DampningsGrid)
+            row = {};
+        indata->showRoom(room, form.allmannaIndataPage()->systemIndex());
+        using aurelix::CatalogueListKind;
+        using aurelix::DropTarget;
+        indata->dropFromCatalogue(CatalogueListKind::Terminals, 1, DropTarget::DonDataGrid, 2);
+        indata->dropFromCatalogue(CatalogueListKind::Silencers, 1, DropTarget::DampningsGrid, 2);
+        indata->dropFromCatalogue(CatalogueListKind::Ducts, 5, DropTarget::DampningsGrid, 3);
+        indata->dropFromCatalogue(CatalogueListKind::Bends, 3, DropTarget::DampningsGrid, 4);
+        catalogue.hide();
+        form.activateWindow();
+        form.widget<StringGrid>(QStringLiteral("DampningsGrid"))->setFocus();
+        for (int k = 0; k < 10; ++k)
+            QApplication::processEvents();
+        std::printf("catalogue shown by the focus: %d\n", int(catalogue.isVisible()));
+        saveBeside(QStringLiteral("%1/%2x%3-5-rum-av-drag.png").arg(out).arg(w).arg(h));
     }
     // The window alone, widened: the type column takes the extra width.
     catalogue.resize(820, 260);

@@ -2,6 +2,7 @@
 // deleting, importing, the duct and bend tabs against aurelix-cli, the information windows,
 // the dimension search, the place gesture, drags and showing beside a main window.
 
+#include "CatalogueFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
@@ -30,31 +31,13 @@ using namespace aurelix;
 using namespace aurelix::ui;
 using aurelix::support::SilencerRow;
 using aurelix::ui::test::ScriptedDialogs;
+using aurelix::ui::test::Silencer;
+using aurelix::ui::test::Terminal;
 
 namespace {
 
 std::string Str(const QString &s) {
     return s.toStdString();
-}
-
-TTerminalRecord Terminal(const std::string &maker, const std::string &type) {
-    TTerminalRecord r;
-    r.Fabrikat = maker;
-    r.TypStorlek = type;
-    for (int k = 0; k < 8; ++k) {
-        r.KorrDampn[k] = std::to_string(10 - k);
-        r.KorrFaktor[k] = std::to_string(-k);
-    }
-    return r;
-}
-
-TSilencerRecord Silencer(const std::string &maker, const std::string &type) {
-    TSilencerRecord r;
-    r.Fabrikat = maker;
-    r.TypStorlek = type;
-    for (int k = 0; k < 8; ++k)
-        r.Dampning[k] = std::to_string(k + 1);
-    return r;
 }
 
 // Column `col` of the data rows.

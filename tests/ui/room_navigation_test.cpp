@@ -120,9 +120,10 @@ class RoomNavigationTest : public QObject {
         QCOMPARE(w.form->widget<QLineEdit>("RumsNrNamn")->text(), nameAfter);
         QCOMPARE(w.form->widget<UpDown>("RoomStepper")->maximum(), 4);
         QVERIFY(w.form->widget<QLineEdit>("RumsNrNamn")->hasFocus());
-        // No temporary file is left beside the project.
+        // No temporary file is left beside the project and the catalogues its open made.
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files).filter(QStringLiteral("Hus")),
-                 QStringList{QStringLiteral("Hus.adi")});
+                 QStringList({QStringLiteral("Hus.adi"), QStringLiteral("Hus.am1"),
+                              QStringLiteral("Hus.am2")}));
     }
 
     void raderaRumWithNoRoomShownKeepsTheGeneralRecord() {

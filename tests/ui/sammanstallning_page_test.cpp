@@ -2,6 +2,7 @@
 // worked example with its red and green verdict, the calculation's messages, stepping on
 // the tab, and the same numbers as aurelix-cli calc for the example project.
 
+#include "CatalogueFixtures.h"
 #include "RoomFixtures.h"
 
 #include "cli/Cli.h"
@@ -36,34 +37,6 @@ QStringList Words(const char *text) {
 
 QColor TextColour(const StringGrid *g, int col, int row) {
     return g->gridModel()->styleOf(col, row).text;
-}
-
-// One room of `aurelix-cli calc` output: the summary lines by tag, each as its fields.
-struct CliRoom {
-    std::vector<QStringList> in, out;
-    QString lwDon;
-};
-
-std::map<int, CliRoom> CliCalc(const QString &project) {
-    std::ostringstream out, err;
-    const int rc = cli::Run({"--decimal-separator", ",", "calc", project.toStdString(), "--all"},
-                            "aurelix-cli", out, err);
-    if (rc != cli::ExitOk)
-        qWarning("aurelix-cli calc: %s", err.str().c_str());
-    std::map<int, CliRoom> rooms;
-    int current = 0;
-    for (const QString &line : QString::fromStdString(out.str()).split(QLatin1Char('\n'))) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f[0] == QLatin1String("room"))
-            current = f[1].toInt();
-        else if (f[0] == QLatin1String("in"))
-            rooms[current].in.push_back(f.mid(1));
-        else if (f[0] == QLatin1String("out"))
-            rooms[current].out.push_back(f.mid(1));
-        else if (f[0] == QLatin1String("LwDon"))
-            rooms[current].lwDon = f[1];
-    }
-    return rooms;
 }
 
 // A grid row as the CLI prints it: column 0 and the eight bands.

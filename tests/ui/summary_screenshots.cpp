@@ -1,13 +1,15 @@
-// Renders the summary tab and the room-search dialog to PNG files for looking at them:
-// ui_summary_screenshots OUTDIR PROJECT.adi [ROOM]. The project is copied to a temporary
-// folder first, as changing tabs stores. The dialog is shown as it is after a name search
-// with several matches ("kontor").
+// Renders the summary tab, the overview of all rooms and the room-search dialog to PNG files
+// for looking at them: ui_summary_screenshots OUTDIR PROJECT.adi [ROOM]. The project is
+// copied to a temporary folder first, as changing tabs stores. The dialog is shown as it is
+// after a name search with several matches ("kontor").
 
 #include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/IndataPage.h"
 #include "ui/MainWindow.h"
+#include "ui/ProjectOverviewWindow.h"
+#include "ui/ResultCommands.h"
 #include "ui/RoomSearchDialog.h"
 #include "ui/StringGrid.h"
 
@@ -59,6 +61,16 @@ int main(int argc, char *argv[]) {
             QStringLiteral("%1/summary-%2.png").arg(out, page == 0 ? "indata" : "resultat");
         form.grab().save(file);
         std::printf("%s\n", file.toLocal8Bit().constData());
+    }
+
+    // "Översikt" beside "Sök fel": the overview of every room, as the window opens it.
+    form.widget<QPushButton>("OeversiktButton")->click();
+    Settle();
+    if (QWidget *overview = form.resultCommands()->overview()) {
+        const QString file = QStringLiteral("%1/overview-from-window.png").arg(out);
+        overview->grab().save(file);
+        std::printf("%s\n", file.toLocal8Bit().constData());
+        overview->close();
     }
 
     // The search dialog: a name search, then the choice among the matches.
