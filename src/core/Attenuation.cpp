@@ -33,7 +33,7 @@ void sumRows(TextGrid &grid, int rows, Cell cell, const NumberFormat &fmt) {
         for (int r = 0; r < rows; ++r) {
             const std::string &text = cell(c, r);
             if (!text.empty() && !cell(1, r).empty())
-                sum.add(ToDecimal(text, fmt));
+                sum.add(ToDecimal(text, fmt, TextSource::Cell("DampningsGrid", c, r + DampningsFixedRows)));
         }
         grid.setCell(c, 0, IntToText(TruncTowardZero(sum.value())));
     }

@@ -25,8 +25,8 @@ TextGrid MakeDampningsGrid();
 
 // Recomputes row 0, columns 2..9: per band, the single-precision sum of the non-empty cells
 // of the rows in use (converted with the machine's separator), truncated toward zero.
-// Throws ConversionError at the first cell that does not convert; the columns before it
-// already hold their new sums, the later ones keep their old texts.
+// Throws ConversionError (naming the cell) at the first cell that does not convert; the
+// columns before it already hold their new sums, the later ones keep their old texts.
 void SummeraDampningsGrid(TextGrid &grid, const NumberFormat &fmt);
 
 // The sum row as SummeraDampningsGrid gives it after LoadDampningsGrid(room, grid), taken

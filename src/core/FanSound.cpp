@@ -98,7 +98,8 @@ bool AllBandsPresent(const SpectrumTexts &spectrum) {
 
 void ApplyAmca(SpectrumTexts &spectrum) {
     for (int b = 0; b < BandCount; ++b)
-        spectrum[b] = IntToText(static_cast<long long>(ToInteger(spectrum[b])) +
+        spectrum[b] = IntToText(static_cast<long long>(ToInteger(
+                                    spectrum[b], TextSource::Cell("FlaktDataGrid", b, 1))) +
                                 ToInteger(AmcaCorrections[b]));
 }
 

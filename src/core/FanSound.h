@@ -63,8 +63,8 @@ bool TryckMarked(const FanTexts &fan); // never while "Katalogdata" is chosen
 bool AllBandsPresent(const SpectrumTexts &spectrum);
 
 // AddAMCAButtonClick: each band becomes (band as whole number) + correction, from 63 Hz up.
-// Throws ConversionError at the first band that is not a whole number; the bands before it
-// already carry the correction.
+// Throws ConversionError (naming the FlaktDataGrid cell) at the first band that is not a
+// whole number; the bands before it already carry the correction.
 void ApplyAmca(SpectrumTexts &spectrum);
 
 } // namespace aurelix

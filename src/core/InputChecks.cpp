@@ -81,4 +81,14 @@ bool FlaktDataCellMarked(std::string_view text) {
     return text.empty();
 }
 
+bool DecimalTextUnreadable(std::string_view text, const NumberFormat &fmt) {
+    long double v = 0;
+    return !text.empty() && !TryToDecimal(DecimalFormat(text, fmt), fmt, v);
+}
+
+bool WholeTextUnreadable(std::string_view text) {
+    int v = 0;
+    return !text.empty() && !TryToInteger(text, v);
+}
+
 } // namespace aurelix

@@ -3,6 +3,7 @@
 // fixed order, and the per-cell predicates the window uses to mark cells red. Both checks
 // test presence only; a present text that is not a number is the calculation's business.
 
+#include "core/NumberFormat.h"
 #include "core/ProjectData.h"
 
 #include <string>
@@ -29,5 +30,10 @@ bool KorrektionCellRequired(int filter, int row);
 bool KorrektionCellMarked(const TRoomData &room, int col, int row);
 // FlaktDataGrid row 1: an empty cell is drawn red.
 bool FlaktDataCellMarked(std::string_view text);
+
+// A number field whose text is present but does not convert is red as a missing one is.
+// Decimal fields are judged through DecimalFormat, as leaving the field leaves the text.
+bool DecimalTextUnreadable(std::string_view text, const NumberFormat &fmt);
+bool WholeTextUnreadable(std::string_view text);
 
 } // namespace aurelix

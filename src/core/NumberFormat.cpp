@@ -185,6 +185,14 @@ long double ToDecimal(std::string_view text, const NumberFormat &fmt) {
     return v;
 }
 
+int ToInteger(std::string_view text, const TextSource &source) {
+    return ReadFrom(source, [&] { return ToInteger(text); });
+}
+
+long double ToDecimal(std::string_view text, const NumberFormat &fmt, const TextSource &source) {
+    return ReadFrom(source, [&] { return ToDecimal(text, fmt); });
+}
+
 std::string IntToText(long long value) {
     return std::to_string(value);
 }
@@ -201,7 +209,7 @@ std::string DecimalText(long double value, const NumberFormat &fmt) {
 }
 
 MathError::MathError(const std::string &text, long double value)
-    : std::runtime_error(text + DecimalText(value, NumberFormat::point())), text_(text),
+    : InputError(text + DecimalText(value, NumberFormat::point())), text_(text),
       hasValue_(true), value_(value) {}
 
 std::string MathError::message(const NumberFormat &fmt) const {

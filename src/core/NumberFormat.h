@@ -21,17 +21,44 @@ struct NumberFormat {
     static NumberFormat point() { return NumberFormat{'.'}; }
 };
 
-// A number text that does not convert. The message names the text.
-class ConversionError : public std::runtime_error {
+// Where a number text was read: a field by its control name ("Luftflow"), or a cell of a
+// grid by the grid's name and the cell ("DonDataGrid", column 2, row 2). Empty when unknown.
+// The window marks and focuses the control the name gives.
+struct TextSource {
+    std::string name;
+    int col = -1;
+    int row = -1;
+
+    static TextSource Field(std::string name) { return TextSource{std::move(name), -1, -1}; }
+    static TextSource Cell(std::string grid, int col, int row) {
+        return TextSource{std::move(grid), col, row};
+    }
+    bool known() const { return !name.empty(); }
+    bool isCell() const { return col >= 0 && row >= 0; }
+    bool operator==(const TextSource &) const = default;
+};
+
+// An error of the input: the message, and where the text it stopped on came from.
+class InputError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    InputError(const std::string &message, TextSource from)
+        : std::runtime_error(message), source(std::move(from)) {}
+
+    TextSource source;
+};
+
+// A number text that does not convert. The message names the text.
+class ConversionError : public InputError {
+  public:
+    using InputError::InputError;
 };
 
 // Arithmetic that has no value: division by zero, the logarithm of zero or of a negative
 // number.
-class MathError : public std::runtime_error {
+class MathError : public InputError {
   public:
-    using std::runtime_error::runtime_error;
+    using InputError::InputError;
     // A message ending in the offending number: what() writes it with a decimal point,
     // message(fmt) with the machine's separator.
     MathError(const std::string &text, long double value);
@@ -42,6 +69,17 @@ class MathError : public std::runtime_error {
     bool hasValue_ = false;
     long double value_ = 0;
 };
+
+// Runs `step`; an InputError leaving it without a source gets `source`.
+template <typename Step> auto ReadFrom(const TextSource &source, Step &&step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (InputError &e) {
+        if (!e.source.known())
+            e.source = source;
+        throw;
+    }
+}
 
 // Turns the first foreign decimal separator into the machine's one: with a decimal point
 // machine the first ',' becomes '.', otherwise the first '.' becomes ','. Nothing else changes.
@@ -54,6 +92,10 @@ int ToInteger(std::string_view text);
 // Decimal text with the machine's separator (no thousands separators), optional sign,
 // optional exponent, surrounding blanks ignored. Throws ConversionError otherwise.
 long double ToDecimal(std::string_view text, const NumberFormat &fmt);
+
+// The same, naming where the text came from in the error.
+int ToInteger(std::string_view text, const TextSource &source);
+long double ToDecimal(std::string_view text, const NumberFormat &fmt, const TextSource &source);
 
 // Non-throwing forms for checks that only need to know whether a text converts.
 bool TryToInteger(std::string_view text, int &out);

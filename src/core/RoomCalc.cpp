@@ -47,6 +47,14 @@ long double divide(long double a, long double b) {
     return a / b;
 }
 
+// The cells of the room's texts that the calculation converts.
+TextSource DonDataCell(int col) {
+    return TextSource::Cell("DonDataGrid", col, 2);
+}
+TextSource KorrektionCell(int band, int row) {
+    return TextSource::Cell("KorrektionGrid", band + 1, row);
+}
+
 // The steps of one run, sharing the inputs and the grid.
 struct Calculation {
     const TGeneralData &g;
@@ -67,9 +75,9 @@ struct Calculation {
         long long budget = lmax + DiffLwLpRum(room) - 4;
         if (room.Tilluftdon && room.Franluftdon)
             budget -= g.System == 0 ? 2 : 4;
-        const long long lt = LjudLevelDon(ToInteger(room.DonLw), room);
+        const long long lt = LjudLevelDon(ToInteger(room.DonLw, DonDataCell(2)), room);
         out.LwDon = IntToText(lt);
-        const long long ld = ToInteger(g.LjudKanalSystem);
+        const long long ld = ToInteger(g.LjudKanalSystem, TextSource::Field("LjudKanalSystem"));
         const long long gSum =
             RoundHalfEven(LevelSum({static_cast<long double>(lt), static_cast<long double>(ld)}));
         const int antal = SpinEditValue(room.AntalDon, AntalDonMin);
@@ -116,17 +124,23 @@ struct Calculation {
         }
         grid.setCell(0, RowErforderlig, "Erforderlig dämpning dB");
         for (int b = 0; b < BandCount; ++b) {
-            const long long v = static_cast<long long>(ToInteger(grid.cell(bandCol(b), RowFan))) -
-                                ToInteger(grid.cell(bandCol(b), RowPerDon));
+            const TextSource fan = TextSource::Cell("FlaktDataGrid", b, 1);
+            const long long v =
+                static_cast<long long>(ToInteger(grid.cell(bandCol(b), RowFan), fan)) -
+                ToInteger(grid.cell(bandCol(b), RowPerDon));
             grid.setCell(bandCol(b), RowErforderlig, IntToText(v));
         }
     }
 
     void ljudEffektFordelning() {
         grid.setCell(0, RowFordelning, "Ljudeffektfördelning dB");
-        const long double q = ToDecimal(room.DonFlode, fmt);
-        const long double v = ToDecimal(g.Luftflow, fmt);
-        const std::string s = IntToText(RoundHalfEven(PowerToLevel(divide(q, v * 1000.0L))));
+        const long double q = ToDecimal(room.DonFlode, fmt, DonDataCell(3));
+        const long double v = ToDecimal(g.Luftflow, fmt, TextSource::Field("Luftflow"));
+        // No share without a fan flow; none of a terminal without a flow.
+        const TextSource cause =
+            v != 0.0L && q <= 0.0L ? DonDataCell(3) : TextSource::Field("Luftflow");
+        const std::string s = IntToText(
+            RoundHalfEven(ReadFrom(cause, [&] { return PowerToLevel(divide(q, v * 1000.0L)); })));
         for (int b = 0; b < BandCount; ++b)
             grid.setCell(bandCol(b), RowFordelning, s);
     }
@@ -153,8 +167,10 @@ struct Calculation {
             SingleSum sum;
             for (int r = RowFordelning; r < RowResultat; ++r) {
                 const std::string &text = grid.cell(bandCol(b), r);
+                // The terminal's attenuation is the user's text; the other rows are ours.
                 if (!text.empty())
-                    sum.add(ToDecimal(text, fmt));
+                    sum.add(
+                        ToDecimal(text, fmt, r == RowDon ? KorrektionCell(b, 1) : TextSource{}));
             }
             sum.add(ToDecimal(grid.cell(bandCol(b), RowErforderlig), fmt));
             grid.setCell(bandCol(b), RowResultat, IntToText(TruncTowardZero(sum.value())));
@@ -199,7 +215,8 @@ int LjudLevelDon(int lwa, const TRoomData &room) {
     case FilterC: {
         std::array<long double, BandCount> levels{};
         for (int b = 0; b < BandCount; ++b)
-            levels[b] = static_cast<long double>(lwa) + ToInteger(room.KorrFaktor[b]) +
+            levels[b] = static_cast<long double>(lwa) +
+                        ToInteger(room.KorrFaktor[b], KorrektionCell(b, 2)) +
                         WeightingCorrection(room.Filter, b);
         return static_cast<int>(RoundHalfEven(LevelSumOf(levels)));
     }
@@ -229,8 +246,10 @@ CalcOutcome VisaResultat(const TGeneralData &general, const TRoomData &room,
         calc.ljudDampningsResultat();
     } catch (const ConversionError &e) {
         out.error = e.what();
+        out.errorSource = e.source;
     } catch (const MathError &e) {
         out.error = e.message(fmt);
+        out.errorSource = e.source;
     }
     return out;
 }

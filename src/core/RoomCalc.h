@@ -28,6 +28,7 @@ struct CalcOutcome {
     std::string LwDon; // the terminal's level in the room's filter; empty if not reached
     std::vector<std::string> messages; // message boxes shown, in order
     std::optional<std::string> error;  // the conversion or arithmetic error that ended the run
+    TextSource errorSource;            // where the text of that error came from, when known
 };
 
 // Writes the heading row of a summary grid: "Aktivitet", "", the band headings.

@@ -42,6 +42,7 @@ bool ResetResult(RoomSummaryResult &res) {
     res.LwDon.clear();
     res.messages.clear();
     res.error.reset();
+    res.errorSource = {};
     return written;
 }
 
@@ -58,9 +59,11 @@ void Summarize(const TGeneralData &general, const TRoomData &room, const NumberF
         }
     } catch (const ConversionError &e) {
         res.error = e.what();
+        res.errorSource = e.source;
         return;
     } catch (const MathError &e) {
         res.error = e.message(fmt);
+        res.errorSource = e.source;
         return;
     }
     res.missingRoom = MissingRoomInputs(room);
@@ -74,6 +77,7 @@ void Summarize(const TGeneralData &general, const TRoomData &room, const NumberF
     res.LwDon = std::move(out.LwDon);
     res.messages = std::move(out.messages);
     res.error = std::move(out.error);
+    res.errorSource = std::move(out.errorSource);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ struct RoomSummaryResult {
     std::string LwDon;
     std::vector<std::string> messages;
     std::optional<std::string> error; // the error that ended summing or the calculation
+    TextSource errorSource;           // where the text of that error came from, when known
 
     // The last row of sammanIndatGrid, from 1, that holds any text (0 when none).
     int lastIndatRowWithText() const;

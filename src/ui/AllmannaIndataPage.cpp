@@ -23,6 +23,21 @@ namespace aurelix::ui {
 
 using namespace layout;
 
+namespace {
+
+// A number field is red while it is missing or while its text does not convert.
+void ColourWhole(QLineEdit *e, bool missing) {
+    const bool red = missing || WholeTextUnreadable(S_(e->text()));
+    SetEditColor(e, red ? EditColor::Red : EditColor::Window);
+}
+
+void ColourDecimal(QLineEdit *e, bool missing, const NumberFormat &fmt) {
+    const bool red = missing || DecimalTextUnreadable(S_(e->text()), fmt);
+    SetEditColor(e, red ? EditColor::Red : EditColor::Window);
+}
+
+} // namespace
+
 AllmannaIndataPage::AllmannaIndataPage(PageContext context, QWidget *parent)
     : QWidget(parent), ctx_(context) {
     auto *root = Tight(new QVBoxLayout(this));
@@ -192,8 +207,12 @@ AllmannaIndataPage::AllmannaIndataPage(PageContext context, QWidget *parent)
     connect(Luftflow, &QLineEdit::textChanged, this, &AllmannaIndataPage::LuftflowChange);
     connect(Tryck, &QLineEdit::textChanged, this, &AllmannaIndataPage::TryckChange);
     connect(LwTot, &QLineEdit::textChanged, this, &AllmannaIndataPage::LwTotChange);
-    for (QLineEdit *e : {Fabrikat, Typ, Storlek, Varvtal})
+    for (QLineEdit *e : {Fabrikat, Typ, Storlek})
         connect(e, &QLineEdit::textChanged, this, changed);
+    connect(Varvtal, &QLineEdit::textChanged, this, [this] {
+        ColourDecimal(Varvtal, false, ctx_.fmt);
+        ctx_.changed();
+    });
     OnExit(Luftflow, [this] { LuftflowExit(); });
     OnExit(Tryck, [this] { LuftflowExit(); });
     connect(FlaktDataGrid, &StringGrid::setEditText, this,
@@ -315,8 +334,8 @@ bool AllmannaIndataPage::KontrolleraAllmIndata() {
     const auto missing = MissingGeneralInputs(g);
     const bool systemMissing = std::find(missing.begin(), missing.end(), "System") != missing.end();
     System->setFontColor(systemMissing ? QColor(Qt::red) : Maroon);
-    SetEditColor(LjudKanalSystem, g.LjudKanalSystem.empty() ? EditColor::Red : EditColor::Window);
-    SetEditColor(Luftflow, g.Luftflow.empty() ? EditColor::Red : EditColor::Window);
+    ColourWhole(LjudKanalSystem, g.LjudKanalSystem.empty());
+    ColourDecimal(Luftflow, g.Luftflow.empty(), ctx_.fmt);
     FlaktDataGrid->repaintGrid();
     return !missing.empty();
 }
@@ -328,9 +347,9 @@ void AllmannaIndataPage::enter() {
     // the spectrum the project holds. Its marking of missing values stays.
     const QSignalBlocker quiet(FanRadioGroup);
     FanRadioGroup->setItemIndex(FanKatalogdata);
-    SetEditColor(Luftflow, Luftflow->text().isEmpty() ? EditColor::Red : EditColor::Window);
-    SetEditColor(LwTot, LwTot->text().isEmpty() ? EditColor::Red : EditColor::Window);
-    SetEditColor(Tryck, EditColor::Window);
+    ColourDecimal(Luftflow, Luftflow->text().isEmpty(), ctx_.fmt);
+    ColourDecimal(LwTot, LwTot->text().isEmpty(), ctx_.fmt);
+    ColourDecimal(Tryck, false, ctx_.fmt);
 }
 
 void AllmannaIndataPage::fitColumns() {
@@ -352,8 +371,7 @@ void AllmannaIndataPage::SystemClick() {
 }
 
 void AllmannaIndataPage::LjudKanalSystemChange() {
-    SetEditColor(LjudKanalSystem,
-                 LjudKanalSystem->text().isEmpty() ? EditColor::Red : EditColor::Window);
+    ColourWhole(LjudKanalSystem, LjudKanalSystem->text().isEmpty());
     ctx_.changed();
 }
 
@@ -382,9 +400,9 @@ FanTexts AllmannaIndataPage::fanTexts() const {
 void AllmannaIndataPage::FanRadioGroupClick() {
     FlaktDataGrid->commitEdit();
     FanTexts f = fanTexts();
-    SetEditColor(Luftflow, LuftflowMarked(f) ? EditColor::Red : EditColor::Window);
-    SetEditColor(LwTot, LwTotMarked(f) ? EditColor::Red : EditColor::Window);
-    SetEditColor(Tryck, TryckMarked(f) ? EditColor::Red : EditColor::Window);
+    ColourDecimal(Luftflow, LuftflowMarked(f), ctx_.fmt);
+    ColourDecimal(LwTot, LwTotMarked(f), ctx_.fmt);
+    ColourDecimal(Tryck, TryckMarked(f), ctx_.fmt);
     if (aurelix::FanRadioGroupClick(f, ctx_.fmt) == FanChoiceResult::Stopped)
         return;
     LwTot->setText(Q_(f.LwTot));
@@ -406,18 +424,18 @@ void AllmannaIndataPage::LuftflowExit() {
 }
 
 void AllmannaIndataPage::LuftflowChange() {
-    SetEditColor(Luftflow, Luftflow->text().isEmpty() ? EditColor::Red : EditColor::Window);
+    ColourDecimal(Luftflow, Luftflow->text().isEmpty(), ctx_.fmt);
     ctx_.changed();
 }
 
 void AllmannaIndataPage::TryckChange() {
-    const bool red = Tryck->text().isEmpty() && FanRadioGroup->itemIndex() != FanKatalogdata;
-    SetEditColor(Tryck, red ? EditColor::Red : EditColor::Window);
+    ColourDecimal(Tryck, Tryck->text().isEmpty() && FanRadioGroup->itemIndex() != FanKatalogdata,
+                  ctx_.fmt);
     ctx_.changed();
 }
 
 void AllmannaIndataPage::LwTotChange() {
-    SetEditColor(LwTot, LwTot->text().isEmpty() ? EditColor::Red : EditColor::Window);
+    ColourDecimal(LwTot, LwTot->text().isEmpty(), ctx_.fmt);
     ctx_.changed();
 }
 
@@ -433,12 +451,18 @@ void AllmannaIndataPage::AddAMCAButtonClick() {
     bool complete = true;
     try {
         ApplyAmca(spectrum);
-    } catch (const std::exception &e) {
+    } catch (const InputError &e) {
         complete = false;
         // The bands before the failing one carry the correction already.
         for (int b = 0; b < 8; ++b)
             FlaktDataGrid->setCell(b, 1, spectrum[b]);
         ctx_.conversionError(e);
+        // The band it stopped at is red and chosen, to be typed again.
+        if (e.source.isCell()) {
+            FlaktDataGrid->gridModel()->markError(e.source.col, e.source.row);
+            FlaktDataGrid->setCurrentCell(e.source.col, e.source.row);
+            FlaktDataGrid->setFocus();
+        }
     }
     if (complete) {
         for (int b = 0; b < 8; ++b)

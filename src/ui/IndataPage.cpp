@@ -255,6 +255,7 @@ void IndataPage::RumTypRadioGroupClick() {
         SetEditColor(Sabine, Sabine->text().isEmpty() ? EditColor::Red : EditColor::Window);
     }
     SabineChange();
+    markUnreadableNumbers();
     ctx_.changed();
 }
 
@@ -288,7 +289,21 @@ void IndataPage::RecomputeSabine() {
         Sabine->clear();
     if (u.roomTypeBlue)
         RumTypRadioGroup->setFontColor(Qt::blue);
+    markUnreadableNumbers();
     ctx_.changed();
+}
+
+void IndataPage::markUnreadableNumbers() {
+    // After the colour rules of the room type and of missing values: a text that does not
+    // convert leaves no area, and the field says why.
+    for (QLineEdit *e : {Langd, Bredd, Hojd})
+        if (DecimalTextUnreadable(S_(e->text()), ctx_.fmt))
+            SetEditColor(e, EditColor::Red);
+    // Only this rule colours the mean alpha red; otherwise it shows whether it may be typed.
+    const bool alphaRed = DecimalTextUnreadable(S_(Absorption->text()), ctx_.fmt);
+    SetEditColor(Absorption, alphaRed                   ? EditColor::Red
+                             : Absorption->isReadOnly() ? EditColor::Grey
+                                                        : EditColor::Window);
 }
 
 void IndataPage::BreddChange() {
@@ -303,7 +318,8 @@ void IndataPage::HojdChange() {
 
 void IndataPage::SabineChange() {
     const int type = RumTypRadioGroup->itemIndex();
-    if (SabineMarked(S_(Sabine->text()), type) && !Sabine->isReadOnly())
+    const std::string sabine = S_(Sabine->text());
+    if ((SabineMarked(sabine, type) || WholeTextUnreadable(sabine)) && !Sabine->isReadOnly())
         SetEditColor(Sabine, EditColor::Red);
     else
         SetEditColor(Sabine, Sabine->isReadOnly() ? EditColor::Grey : EditColor::Window);

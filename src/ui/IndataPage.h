@@ -105,6 +105,8 @@ class IndataPage : public QWidget {
     void BreddChange();
     void HojdChange();
     void SabineChange();
+    // Dimensions and mean alpha whose text is present but does not convert are red.
+    void markUnreadableNumbers();
     void DecimalExit(QLineEdit *edit);
     void TilluftdonClick();
     void FranluftdonClick();

@@ -319,6 +319,7 @@ void MainWindow::setActiveTab(ProjectTab tab) {
 
 void MainWindow::TabsChange() {
     const Tab tab = currentTab();
+    TextSource stop; // where the summary stopped, shown once this tab's rules have run
     if (tab == TabIndata)
         indata_->enter();
     else
@@ -340,7 +341,7 @@ void MainWindow::TabsChange() {
         }
         session_.setInputErrors(roomError, generalError);
         if (!roomError && !generalError)
-            VisaSammanstallning();
+            stop = VisaSammanstallning();
     }
     if (currentTab() == TabAllmIndata)
         allmannaIndata_->enter();
@@ -348,6 +349,7 @@ void MainWindow::TabsChange() {
         ovriga_->enter();
     if (tab == TabAbsorption)
         absorption_->enter();
+    showInputError(stop);
 }
 
 // ---- menus: the manual, the about box, the companion programs ----

@@ -99,8 +99,12 @@ class MainWindow : public QMainWindow, private ProjectView {
 
     // "Sök" and "&Sök": search a room and show it.
     void SoekButtonClick();
-    // The input summary and the room calculation on "Sammanställning".
-    void VisaSammanstallning();
+    // The input summary and the room calculation on "Sammanställning". Returns where the text
+    // it stopped on came from (empty when it did not stop or the place is unknown).
+    TextSource VisaSammanstallning();
+    // After the message of a text that stopped a calculation: its field or grid cell is marked
+    // red, the tab holding it is shown, and it gets the focus (MainWindowInputErrors.cpp).
+    void showInputError(const TextSource &source);
     const CalcState &calcState() const { return calcState_; }
 
   protected:

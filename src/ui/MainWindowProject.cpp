@@ -102,7 +102,7 @@ bool MainWindow::KontrolleraIndata() {
 
 // ---- the summary ----
 
-void MainWindow::VisaSammanstallning() {
+TextSource MainWindow::VisaSammanstallning() {
     // The attenuation list's sums as leaving the list leaves them: the calculation
     // subtracts them, so they must be those of the rows shown.
     try {
@@ -111,10 +111,11 @@ void MainWindow::VisaSammanstallning() {
         // No summary from sums that do not belong to the list.
         sammanstallning_->clearSummary();
         env_.dialogs->error(Q_(e.what()));
-        return;
+        const auto *input = dynamic_cast<const InputError *>(&e);
+        return input ? input->source : TextSource{};
     }
-    sammanstallning_->VisaSammanstallning(generalFromWindow(), roomFromWindow(),
-                                          indata_->attenuationList(), calcState_);
+    return sammanstallning_->VisaSammanstallning(generalFromWindow(), roomFromWindow(),
+                                                 indata_->attenuationList(), calcState_);
 }
 
 // ---- the room search ----

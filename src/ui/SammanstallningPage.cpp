@@ -152,8 +152,9 @@ SammanstallningPage::SammanstallningPage(PageContext context, QWidget *parent)
     connect(UtskriftsButton, &QPushButton::clicked, this, &SammanstallningPage::printClicked);
 }
 
-void SammanstallningPage::VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
-                                              const TextGrid &dampning, CalcState &state) {
+TextSource SammanstallningPage::VisaSammanstallning(const TGeneralData &general,
+                                                    const TRoomData &room, const TextGrid &dampning,
+                                                    CalcState &state) {
     // VisaIndata
     const int last = aurelix::VisaIndata(room, SammanIndatGrid->grid());
     LwDon->clear();
@@ -169,6 +170,7 @@ void SammanstallningPage::VisaSammanstallning(const TGeneralData &general, const
         ctx_.dialogs.information(QString::fromStdString(m));
     if (out.error)
         ctx_.dialogs.error(QString::fromStdString(*out.error));
+    return out.errorSource;
 }
 
 namespace {

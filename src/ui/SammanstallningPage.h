@@ -29,9 +29,10 @@ class SammanstallningPage : public QWidget {
     SammanstallningPage(PageContext context, QWidget *parent = nullptr);
 
     // VisaIndata and VisaResultat for the room and general data shown, with the attenuation
-    // list's sums `dampning`; the calculation's messages are shown.
-    void VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
-                             const TextGrid &dampning, CalcState &state);
+    // list's sums `dampning`; the calculation's messages are shown. Returns where the text
+    // that stopped the calculation came from (empty when none did or it is unknown).
+    TextSource VisaSammanstallning(const TGeneralData &general, const TRoomData &room,
+                                   const TextGrid &dampning, CalcState &state);
     // A summary computed elsewhere (a room being printed), shown without its messages.
     void showSummary(const TRoomData &room, const RoomSummaryResult &summary);
     // Empties the summary: no result from sums that do not belong to the list.

@@ -12,9 +12,20 @@ TextGridModel::~TextGridModel() {
 }
 
 CellStyle TextGridModel::styleOf(int col, int row) const {
-    if (styler_)
-        return styler_(col, row);
-    return CellStyle{};
+    CellStyle style = styler_ ? styler_(col, row) : CellStyle{};
+    if (isErrorMarked(col, row))
+        style.background = Qt::red;
+    return style;
+}
+
+void TextGridModel::markError(int col, int row) {
+    errorMarks_.insert({col, row});
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i, {StyleRole});
+}
+
+bool TextGridModel::isErrorMarked(int col, int row) const {
+    return errorMarks_.count({col, row}) != 0;
 }
 
 int TextGridModel::rowCount(const QModelIndex &parent) const {
@@ -65,11 +76,14 @@ Qt::ItemFlags TextGridModel::flags(const QModelIndex &index) const {
 }
 
 void TextGridModel::cellChanged(int col, int row) {
+    errorMarks_.erase({col, row});
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void TextGridModel::shapeChanged() {
+    // Rows moved: a mark would point at another text.
+    errorMarks_.clear();
     beginResetModel();
     endResetModel();
 }

@@ -8,6 +8,8 @@
 #include <QColor>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace aurelix::ui {
 
@@ -46,6 +48,11 @@ class TextGridModel : public QAbstractTableModel, private TextGrid::Observer {
     void setStyler(CellStyler styler) { styler_ = std::move(styler); }
     CellStyle styleOf(int col, int row) const;
 
+    // A cell whose text stopped a calculation: drawn red over what the styler says until its
+    // text changes or the grid's rows change.
+    void markError(int col, int row);
+    bool isErrorMarked(int col, int row) const;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -66,6 +73,7 @@ class TextGridModel : public QAbstractTableModel, private TextGrid::Observer {
     bool editable_ = false;
     std::function<bool(int, int)> selectable_;
     CellStyler styler_;
+    std::set<std::pair<int, int>> errorMarks_; // (col, row)
 };
 
 } // namespace aurelix::ui

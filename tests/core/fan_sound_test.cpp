@@ -70,7 +70,12 @@ TEST(FanSound, AmcaCorrection) {
     EXPECT_EQ(joined(s), "88 87 90 92 88 78 70 64");
 
     SpectrumTexts bad{"80", "80", "x", "80", "80", "80", "80", "80"};
-    EXPECT_THROW(ApplyAmca(bad), ConversionError);
+    try {
+        ApplyAmca(bad);
+        FAIL();
+    } catch (const ConversionError &e) {
+        EXPECT_EQ(e.source, TextSource::Cell("FlaktDataGrid", 2, 1));
+    }
     EXPECT_EQ(joined(bad), "85 81 x 80 80 80 80 80");
     SpectrumTexts gap{"80", "", "80", "80", "80", "80", "80", "80"};
     EXPECT_FALSE(AllBandsPresent(gap));

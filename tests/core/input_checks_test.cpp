@@ -48,6 +48,25 @@ TEST(InputChecks, RoomItemsInOrder) {
     EXPECT_FALSE(KorrektionCellMarked(r, 7, 1));
 }
 
+TEST(InputChecks, NumberTextsThatDoNotConvert) {
+    struct Case {
+        const char *text;
+        bool decimalOnComma, decimalOnPoint, whole;
+    };
+    // Empty is missing, not unreadable; a foreign separator is mended on leaving the field.
+    const Case cases[] = {
+        {"", false, false, false},   {"5", false, false, false},    {"4,5", false, false, true},
+        {"4.5", false, false, true}, {"abc", true, true, true},     {"4m", true, true, true},
+        {"-3", false, false, false}, {"1,000,5", true, true, true}, {" 7 ", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DecimalTextUnreadable(c.text, NumberFormat::comma()), c.decimalOnComma);
+        EXPECT_EQ(DecimalTextUnreadable(c.text, NumberFormat::point()), c.decimalOnPoint);
+        EXPECT_EQ(WholeTextUnreadable(c.text), c.whole);
+    }
+}
+
 TEST(InputChecks, GeneralItemsInOrder) {
     EXPECT_EQ(MissingGeneralInputs(completeGeneral()), Names{});
     TGeneralData g = completeGeneral();

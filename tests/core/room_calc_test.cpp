@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace aurelix;
 
 namespace {
@@ -216,6 +218,62 @@ TEST(VisaResultat, ErrorsEndTheRunAndKeepTheRowsWritten) {
         TextGrid grid = MakeSammanResultatGrid();
         EXPECT_TRUE(ex.run(state, grid).error);
     }
+}
+
+TEST(VisaResultat, ErrorNamesTheFieldOrCellItsTextCameFrom) {
+    using Change = std::function<void(Example &)>;
+    struct Case {
+        const char *what;
+        Change change;
+        TextSource source;
+        const char *message; // the message stays as it was
+    };
+    const Case cases[] = {
+        {"terminal Lw", [](Example &e) { e.room.DonLw = "xx"; },
+         TextSource::Cell("DonDataGrid", 2, 2), "'xx' är inte ett giltigt heltal"},
+        {"terminal flow", [](Example &e) { e.room.DonFlode = "5O"; },
+         TextSource::Cell("DonDataGrid", 3, 2), "'5O' är inte ett giltigt decimaltal"},
+        {"zero terminal flow", [](Example &e) { e.room.DonFlode = "0"; },
+         TextSource::Cell("DonDataGrid", 3, 2), nullptr},
+        {"zero fan flow", [](Example &e) { e.g.Luftflow = "0"; }, TextSource::Field("Luftflow"),
+         "Division med noll"},
+        {"negative fan flow", [](Example &e) { e.g.Luftflow = "-2"; },
+         TextSource::Field("Luftflow"), nullptr},
+        {"fan flow", [](Example &e) { e.g.Luftflow = "2 m3"; }, TextSource::Field("Luftflow"),
+         nullptr},
+        {"duct system level", [](Example &e) { e.g.LjudKanalSystem = "25,5"; },
+         TextSource::Field("LjudKanalSystem"), "'25,5' är inte ett giltigt heltal"},
+        {"fan band", [](Example &e) { e.g.FlaktDataGrid[3] = "7x"; },
+         TextSource::Cell("FlaktDataGrid", 3, 1), nullptr},
+        {"terminal attenuation", [](Example &e) { e.room.KorrDampn[2] = "abc"; },
+         TextSource::Cell("KorrektionGrid", 3, 1), "'-abc' är inte ett giltigt decimaltal"},
+        {"correction under dB(B)",
+         [](Example &e) {
+             e.room.Filter = FilterB;
+             e.room.KorrFaktor[5] = "1,5";
+         },
+         TextSource::Cell("KorrektionGrid", 6, 2), nullptr},
+        // An overflow belongs to no single text: no place is named.
+        {"absurd level", [](Example &e) { e.room.DonLw = "99999"; }, TextSource{}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Example ex(NumberFormat::comma());
+        c.change(ex);
+        CalcState state;
+        TextGrid grid = MakeSammanResultatGrid();
+        const CalcOutcome out = ex.run(state, grid);
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.errorSource, c.source) << out.errorSource.name;
+        if (c.message) {
+            EXPECT_EQ(*out.error, c.message);
+        }
+    }
+    // A run that ends well names nothing.
+    Example ex(NumberFormat::comma());
+    CalcState state;
+    TextGrid grid = MakeSammanResultatGrid();
+    EXPECT_FALSE(ex.run(state, grid).errorSource.known());
 }
 
 TEST(VisaResultat, RemainingSumTruncatesTowardZero) {

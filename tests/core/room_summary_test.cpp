@@ -121,6 +121,15 @@ TEST(SummarizeRoom, ErrorsAreReportedNotThrown) {
     EXPECT_NE(res.error->find("10.5"), std::string::npos);
     EXPECT_FALSE(res.calculated);
     EXPECT_EQ(bands(res.dampningsGrid, 0), "20 25 28     "); // later columns never summed
+    EXPECT_EQ(res.errorSource, TextSource::Cell("DampningsGrid", 5, 3)); // list row 2 is grid row 3
+
+    // An error of the calculation keeps its place too.
+    room = LoadRoomFields(storedRoom(), 0);
+    room.DonLw = "xx";
+    res = SummarizeRoom(storedGeneral(), room, NumberFormat::comma());
+    EXPECT_TRUE(res.calculated);
+    EXPECT_EQ(res.error, "'xx' är inte ett giltigt heltal");
+    EXPECT_EQ(res.errorSource, TextSource::Cell("DonDataGrid", 2, 2));
 
     // The "Går ej" case comes back as a message, with the rows still written.
     TGeneralData g = storedGeneral();

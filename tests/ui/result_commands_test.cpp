@@ -140,7 +140,8 @@ class ResultCommandsTest : public QObject {
         QVERIFY(!chart->ratingText().isEmpty());
 
         w.form->session().StepUp(); // the calculation of room 2 ends on its error
-        QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
+        // ...and the tab holding the text it stopped on is shown.
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
         QCOMPARE(w.dialogs->shown.last().kind, QStringLiteral("error"));
         QVERIFY(!chart->data().available);
         QVERIFY(chart->ratingText().isEmpty());

@@ -143,9 +143,11 @@ class SammanstallningPageTest : public QObject {
         room.KorrFaktor = {"0", "0", "2,5", "0", "0", "0", "0", "0"};
         openExample(ExampleGeneral(), room);
         w.form->selectTab(MainWindow::TabSammanstallning);
-        QCOMPARE(w.form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!w.dialogs->shown.isEmpty());
         QCOMPARE(w.dialogs->shown.last().kind, QStringLiteral("error"));
+        // After the report the correction cell it stopped on is shown, marked.
+        QCOMPARE(w.form->currentTab(), MainWindow::TabIndata);
+        QVERIFY(w.form->widget<StringGrid>("KorrektionGrid")->gridModel()->isErrorMarked(3, 2));
         // The calculation ended before the terminal level.
         QCOMPARE(w.form->widget<QLineEdit>("LwDon")->text(), QString());
         QCOMPARE(w.form->widget<StringGrid>("SammanResultatGrid")->cell(2, 2), std::string());
