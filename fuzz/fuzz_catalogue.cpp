@@ -16,8 +16,10 @@
 namespace {
 
 struct Answers : aurelix::MessageSink {
-    void showMessage(const std::string &) override {}
-    bool confirm(const std::string &) override { return true; }
+    void beep() override {}
+    void information(const std::string &) override {}
+    void error(const std::string &) override {}
+    bool askYesNo(const std::string &) override { return true; }
 };
 
 } // namespace
