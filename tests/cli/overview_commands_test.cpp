@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,8 @@ using support::ExampleGeneral;
 using support::ExampleRoom;
 using support::TempDir;
 
-struct Result {
-    int rc;
-    std::string out, err;
-};
-
-Result Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int rc = cli::Run(args, "aurelix-cli", out, err);
-    return {rc, out.str(), err.str()};
-}
+using cli::test::Cli;
+using cli::test::Result;
 
 std::vector<std::string> Split(const std::string &line, char sep = '\t') {
     std::vector<std::string> f;

@@ -6,6 +6,7 @@
 #include "core/Decibel.h"
 #include "data/RecordIo.h"
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,8 @@ using support::TempDir;
 using support::WriteBytes;
 using support::WriteProject;
 
-struct Result {
-    int rc;
-    std::string out, err;
-};
-
-Result Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int rc = cli::Run(args, "aurelix-cli", out, err);
-    return {rc, out.str(), err.str()};
-}
+using cli::test::Cli;
+using cli::test::Result;
 
 const char *const ExampleOut =
     "LwDon\t30\n"

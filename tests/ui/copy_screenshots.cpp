@@ -2,6 +2,8 @@
 // "Radera Bibl" to PNG files: ui_copy_screenshots OUTDIR. Everything lies in a temporary
 // folder.
 
+#include "ScreenshotSupport.h"
+
 #include "ui/Application.h"
 #include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
@@ -18,17 +20,7 @@
 
 using namespace aurelix;
 
-namespace {
-
-void Save(QWidget &w, const QString &file) {
-    w.show();
-    for (int k = 0; k < 5; ++k)
-        QApplication::processEvents();
-    w.grab().save(file);
-    std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-} // namespace
+using ui::test::Save;
 
 int main(int argc, char *argv[]) {
     if (argc < 2) {

@@ -3,6 +3,8 @@
 // project), chart-two-bands.png (the worked example's room with a silencer that leaves
 // 4 and 8 kHz short) and chart-room-N.png for each room of the project with a result.
 
+#include "ScreenshotSupport.h"
+
 #include "ui/Application.h"
 #include "ui/BandChart.h"
 #include "ui/ProjectOverviewWindow.h"
@@ -17,17 +19,7 @@
 
 using namespace aurelix;
 
-namespace {
-
-void Save(QWidget &w, const QString &file) {
-    w.show();
-    for (int k = 0; k < 5; ++k)
-        QApplication::processEvents();
-    w.grab().save(file);
-    std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-} // namespace
+using ui::test::Save;
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {
