@@ -32,7 +32,7 @@ Outcome RunCli(std::vector<std::string> args) {
 }
 
 std::string SourceCsv(const std::string &name) {
-    return (fs::path(__FILE__).parent_path() / "../../data/catalogues" / name).string();
+    return (fs::path(AURELIX_CATALOGUE_CSV_DIR) / name).string();
 }
 
 // A program folder with the default catalogues as the build makes them.

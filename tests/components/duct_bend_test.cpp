@@ -111,7 +111,7 @@ TEST(DuctList, MissingEmptyAndBadCatalogues) {
 
 TEST(DuctList, ShippedCatalogueAgreesWithThePublishedCheck) {
     TempDir dir;
-    const auto csv = fs::path(__FILE__).parent_path() / "../../data/catalogues/ducts.csv";
+    const auto csv = fs::path(AURELIX_CATALOGUE_CSV_DIR) / "ducts.csv";
     const std::string text = ReadBytes(csv);
     const auto built = BuildCatalogueFromCsv(CatalogueKind::Duct, text, dir.str() + "/Kanaler.am3");
     ASSERT_TRUE(built.ok) << built.message;

@@ -18,7 +18,7 @@ using support::WriteBytes;
 
 // The readable sources of the shipped catalogues.
 std::string Source(const std::string &name) {
-    return ReadBytes((fs::path(__FILE__).parent_path() / "../../data/catalogues" / name).string());
+    return ReadBytes((fs::path(AURELIX_CATALOGUE_CSV_DIR) / name).string());
 }
 
 std::string Bands(const std::string &v) {
