@@ -52,9 +52,10 @@ void IndataPage::buildLayout() {
     harLay->addWidget(Franluftdon);
     row1->addWidget(har, 0);
     auto *kop = Group(QStringLiteral("Kopiera"));
+    kop->setToolTip(QStringLiteral("Kopiera rum från annan fil"));
     auto *kopLay = Tight(new QHBoxLayout(kop), 2);
     KopieraSoekButton = MakeButton(kop, QStringLiteral("Sök"), "KopieraSoekButton",
-                                   QStringLiteral("Kopiera rumsdata från annan fil"));
+                                   QStringLiteral("Kopiera in rumsdata från en annan fil."));
     kopLay->addWidget(KopieraSoekButton);
     row1->addWidget(kop, 0);
     root->addLayout(row1);
