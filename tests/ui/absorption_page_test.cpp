@@ -9,6 +9,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 
 using namespace aurelix;
 using namespace aurelix::ui;
@@ -135,6 +136,32 @@ class AbsorptionPageTest : public QObject {
         QCOMPARE(ytGrid()->gridModel()->styleOf(3, 3).background, QColor());
         f.widget<QPushButton>("UtskriftAbs")->click();
         QVERIFY(f.dialogs->lastText().startsWith(QStringLiteral("Ingen utskrift")));
+    }
+
+    // A list longer than the grid scrolls under its heading row: the top of the grid looks
+    // the same at the end of the list as at its start, and the last entry can be reached.
+    void theHeadingRowStaysWhenTheListScrolls() {
+        std::vector<TAbsorptionRecord> entries;
+        for (int i = 1; i <= 60; ++i)
+            entries.push_back(Entry(("Material " + std::to_string(i)).c_str(), "0,5"));
+        std::string error;
+        QVERIFY(WriteAbsorptionFile(f.path("Test.aab").toStdString(), entries, error));
+        f.form->selectTab(MainWindow::TabOvrigt);
+        f.form->selectTab(MainWindow::TabAbsorption);
+        StringGrid *g = absorpGrid();
+        QCOMPARE(g->rowCountTotal(), 61);
+        QCOMPARE(cell(g, 1, 0), QStringLiteral("Nr")); // the rules' coordinates are kept
+        QVERIFY(g->verticalScrollBar()->maximum() > 0);
+        // The top strip left of the scroll bar, whose slider moves.
+        const QRect top(0, 0, g->viewport()->width(), g->frameWidth() + g->defaultRowHeight());
+        const QImage before = g->grab(top).toImage();
+        QCOMPARE(g->rowAt(0), 1); // no entry lies under the headings
+
+        g->scrollToBottom();
+        QCOMPARE(g->grab(top).toImage(), before);
+        QCOMPARE(g->rowAt(g->viewport()->height() - 1), 60);
+        g->setCurrentCell(0, 60);
+        QVERIFY(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
     }
 
     // The row buttons act on the table's row; a deletion marks the project changed.
