@@ -2,6 +2,7 @@
 // onto the surface table with its question, the red marks and the result.
 
 #include "GridTyping.h"
+#include "PdfOutput.h"
 #include "WindowFixture.h"
 
 #include "data/AbsorptionData.h"
@@ -162,6 +163,37 @@ class AbsorptionPageTest : public QObject {
         QCOMPARE(g->rowAt(g->viewport()->height() - 1), 60);
         g->setCurrentCell(0, 60);
         QVERIFY(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
+    }
+
+    // "&Print" with the print dialog answered "print to file": one page with the room, each
+    // named surface with its values and the result.
+    void printsTheSurfacesToAPdf() {
+        QVERIFY(drag(2, 1));
+        QVERIFY(drag(3, 2));
+        TypeCell(ytGrid(), 1, 1, "50");
+        TypeCell(ytGrid(), 1, 2, "2");
+        auto *rumsnamn = f.widget<QLineEdit>("Rumsnamn");
+        rumsnamn->setFocus();
+        rumsnamn->selectAll();
+        TypeText(rumsnamn, QStringLiteral("Kontor 12"));
+        const QString pdf = f.path("absorption.pdf");
+        f.dialogs->printToPdf = pdf;
+        f.dialogs->printAnswers << true;
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->shown.isEmpty());
+        const PdfOutput out = ReadPdf(pdf);
+        QVERIFY(out.written);
+        QCOMPARE(out.pages, 1);
+        if (!out.hasText)
+            return;
+        const QString missing = FirstMissing(
+            out.text,
+            {QStringLiteral("Beräkning av rumsabsorption m2 Sabine"), QStringLiteral("Anläggning;"),
+             QStringLiteral("Datum: +2025-01-31"), QStringLiteral("Rumsnamn: +Kontor 12"),
+             QStringLiteral("Namn yta / föremål +m2 / +125 +250 +500 +1000 +2000 +4000"),
+             QStringLiteral("Golv, trä +50( +0,20){6}"), QStringLiteral("Stol +2( +0,5){6}"),
+             QStringLiteral("Total absorptionsarea: 11 m2 Sabine")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     // The row buttons act on the table's row; a deletion marks the project changed.
