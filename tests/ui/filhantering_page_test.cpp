@@ -101,11 +101,12 @@ class FilhanteringPageTest : public QObject {
 
     void anImportBringsTheOtherProjectsComponentsIntoTheCatalogue() {
         openHusBesideAnnan();
-        don()->click();
-        ljud()->click();
-        const QString annanBytes = QString::fromLatin1(Bytes(w.path("Annan.am2")).toHex());
+        const QByteArray annanBytes = Bytes(w.path("Annan.am2"));
+        const QByteArray ownTerminals = Bytes(w.path("Hus.am1"));
         const int requests = w.dialogs->fileRequests.size();
 
+        // Only "Ljuddämpare" ticked: the silencers come, the terminals stay.
+        ljud()->click();
         w.dialogs->openNames << w.path("Annan.adi");
         button()->click();
         QCOMPARE(w.dialogs->fileRequests.size(), requests + 1);
@@ -113,7 +114,13 @@ class FilhanteringPageTest : public QObject {
         QCOMPARE(r.title, QStringLiteral("Öppna - Kopiera don och ljuddämpare"));
         QCOMPARE(r.filter, QStringLiteral("Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*"));
         QCOMPARE(r.startFolder, QFileInfo(w.path("Hus.adi")).absolutePath());
+        QCOMPARE(Types(cat()->LjuddamparGrid), QStringList({"Z-2", "A-2"}));
+        QCOMPARE(Types(cat()->DonGrid), QStringList({"E-1", ""}));
+        QCOMPARE(Bytes(w.path("Hus.am1")), ownTerminals);
 
+        don()->click();
+        w.dialogs->openNames << w.path("Annan.adi");
+        button()->click();
         // Terminals and silencers of Annan, in Annan's order, and in Hus's own files.
         QCOMPARE(Types(cat()->DonGrid), QStringList({"N-1", ""}));
         QCOMPARE(Types(cat()->LjuddamparGrid), QStringList({"Z-2", "A-2"}));
@@ -122,7 +129,7 @@ class FilhanteringPageTest : public QObject {
         QCOMPARE(silencers.records[1].TypStorlek, std::string("A-2"));
         QCOMPARE(ReadTerminalCatalogue(base("Hus"), NumberFormat::comma()).records[0].TypStorlek,
                  std::string("N-1"));
-        QCOMPARE(QString::fromLatin1(Bytes(w.path("Annan.am2")).toHex()), annanBytes);
+        QCOMPARE(Bytes(w.path("Annan.am2")), annanBytes);
         QVERIFY(w.dialogs->shown.isEmpty());
         QCOMPARE(w.form->state().ProjectPath, P(w.path("Hus")));
 
