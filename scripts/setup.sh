@@ -6,6 +6,8 @@ PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
           nlohmann-json3-dev xvfb xauth libgl1-mesa-dev fonts-liberation)
 # The Debian package (cpack -G DEB and its test): the library dependency scan.
 PACKAGES+=(file dpkg-dev)
+# pdftotext: the window tests read the text of the reports they print to PDF.
+PACKAGES+=(poppler-utils)
 # Only for the fuzz build of .ci/run (libFuzzer comes with clang's runtime libraries).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

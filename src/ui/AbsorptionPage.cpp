@@ -69,6 +69,7 @@ AbsorptionPage::AbsorptionPage(PageContext context, std::vector<std::filesystem:
     YtGrid->setEditable(true);
     YtGrid->setMinimumHeight(YtGrid->heightForRows(5));
     YtGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    YtGrid->freezeFixedRows();
     gLay->addWidget(YtGrid, 2);
     auto *rows = new QHBoxLayout;
     rows->setSpacing(Spacing);
@@ -80,6 +81,7 @@ AbsorptionPage::AbsorptionPage(PageContext context, std::vector<std::filesystem:
     AbsorpGrid->setObjectName(QStringLiteral("AbsorpGrid"));
     AbsorpGrid->setMinimumHeight(AbsorpGrid->heightForRows(5));
     AbsorpGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AbsorpGrid->freezeFixedRows();
     gLay->addWidget(AbsorpGrid, 3);
     root->addWidget(group, 1);
 

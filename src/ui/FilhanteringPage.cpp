@@ -3,10 +3,12 @@
 
 #include "ui/FilhanteringPage.h"
 
+#include "ui/CatalogueWindow.h"
 #include "ui/LibraryFolderDialog.h"
 #include "ui/PageLayout.h"
 #include "ui/QtText.h"
 
+#include "components/TerminalRow.h"
 #include "project/ProjectFiles.h"
 #include "project/Users.h"
 #include "reports/PageFrame.h"
@@ -84,15 +86,16 @@ FilhanteringPage::FilhanteringPage(PageContext context, const WindowEnv &env, QW
     auto *kop = Group(QStringLiteral("Kopiera använt material"));
     auto *kopLay = Tight(new QVBoxLayout(kop));
     auto *checks = new QHBoxLayout;
-    DonCheckBox = new QCheckBox(QStringLiteral("Don"), kop);
-    DonCheckBox->setObjectName(QStringLiteral("DonCheckBox"));
-    DamparCheckBox = new QCheckBox(QStringLiteral("Ljuddämpare"), kop);
-    DamparCheckBox->setObjectName(QStringLiteral("DamparCheckBox"));
-    checks->addWidget(DonCheckBox);
-    checks->addWidget(DamparCheckBox);
+    AnvMtrlDon = new QCheckBox(QStringLiteral("Don"), kop);
+    AnvMtrlDon->setObjectName(QStringLiteral("AnvMtrlDon"));
+    AnvMtrlSilencer = new QCheckBox(QStringLiteral("Ljuddämpare"), kop);
+    AnvMtrlSilencer->setObjectName(QStringLiteral("AnvMtrlSilencer"));
+    checks->addWidget(AnvMtrlDon);
+    checks->addWidget(AnvMtrlSilencer);
     checks->addStretch();
     kopLay->addLayout(checks);
-    UsedMtrlButton = MakeButton(kop, QStringLiteral("Använt material"), "UsedMtrlButton");
+    UsedMtrlButton = MakeButton(kop, QStringLiteral("Använt material"), "UsedMtrlButton",
+                                QStringLiteral("Importera don och ljuddämpare från en annan fil"));
     UsedMtrlButton->setEnabled(false);
     kopLay->addWidget(UsedMtrlButton);
     kopLay->addStretch();
@@ -125,6 +128,9 @@ FilhanteringPage::FilhanteringPage(PageContext context, const WindowEnv &env, QW
             &FilhanteringPage::KonverteringButtonClick);
     connect(RedigeraUserButton, &QPushButton::clicked, this,
             &FilhanteringPage::RedigeraUserButtonClick);
+    connect(AnvMtrlDon, &QCheckBox::clicked, this, &FilhanteringPage::UsedMtrlRutin);
+    connect(AnvMtrlSilencer, &QCheckBox::clicked, this, &FilhanteringPage::UsedMtrlRutin);
+    connect(UsedMtrlButton, &QPushButton::clicked, this, &FilhanteringPage::UsedMtrlButtonClick);
     connectUsersAndLibraries();
 }
 
@@ -141,8 +147,10 @@ void FilhanteringPage::setUsers(const std::vector<std::string> &names) {
     UserComboBox->setEditText(QString());
 }
 
-void FilhanteringPage::setSaveAsEnabled(bool enabled) {
+void FilhanteringPage::setProjectControlsEnabled(bool enabled) {
     SaveAsButton->setEnabled(enabled);
+    if (!enabled)
+        UsedMtrlButton->setEnabled(false);
 }
 
 void FilhanteringPage::showScreenResolution(int dpi) {
@@ -161,8 +169,7 @@ QString FilhanteringPage::startFolder() const {
     return env_.dialogStartFolder.isEmpty() ? env_.programFolder : env_.dialogStartFolder;
 }
 
-void FilhanteringPage::OpenButtonClick() {
-    ctx_.session.SkallSparaTest();
+FileDialogRequest FilhanteringPage::openRequest() const {
     FileDialogRequest r;
     r.title = QStringLiteral("Öppna");
     r.filter = QStringLiteral("Indata filer (*.adi)|*.adi|Alla filer (*.*)|*.*");
@@ -171,7 +178,12 @@ void FilhanteringPage::OpenButtonClick() {
     r.startFolder =
         userName().isEmpty() || OpenDialogFolder.isEmpty() ? startFolder() : OpenDialogFolder;
     r.fileName = OpenDialogFileName;
-    const QString name = ctx_.dialogs.openFileName(r);
+    return r;
+}
+
+void FilhanteringPage::OpenButtonClick() {
+    ctx_.session.SkallSparaTest();
+    const QString name = ctx_.dialogs.openFileName(openRequest());
     std::optional<std::filesystem::path> chosen;
     if (!name.isEmpty())
         chosen = std::filesystem::path(S_(name));
@@ -207,6 +219,27 @@ void FilhanteringPage::RaderaFilButtonClick() {
     if (name.isEmpty())
         return;
     ctx_.session.RaderaFil(std::filesystem::path(S_(name)));
+}
+
+void FilhanteringPage::UsedMtrlRutin() {
+    UsedMtrlButton->setEnabled(
+        aurelix::UsedMtrlRutin(ctx_.session.state().FileValid, AnvMtrlDon->isChecked(),
+                               AnvMtrlSilencer->isChecked(), UsedMtrlButton->isEnabled()));
+}
+
+void FilhanteringPage::UsedMtrlButtonClick() {
+    if (!ctx_.session.state().FileValid || !catalogue_)
+        return;
+    // The open dialog with its title extended; the request is a copy, so the dialog of
+    // "Ny / Öppna" keeps its own title and file name.
+    FileDialogRequest r = openRequest();
+    r.title += QString::fromUtf8(UsedMtrlTitleSuffix);
+    // Importing needs a project that is there: no offer to create one.
+    r.confirmCreate = false;
+    r.mustExist = true;
+    const QString chosen = ctx_.dialogs.openFileName(r);
+    UsedMtrlImport(catalogue_->lists(), S_(chosen), AnvMtrlDon->isChecked(),
+                   AnvMtrlSilencer->isChecked());
 }
 
 void FilhanteringPage::SurnavelUpDate() {

@@ -24,6 +24,7 @@ struct PrintSettings;
 
 namespace aurelix::ui {
 
+class CatalogueWindow;
 class LibraryFolderDialog;
 
 class FilhanteringPage : public QWidget {
@@ -40,6 +41,13 @@ class FilhanteringPage : public QWidget {
     void MaterialButtonClick();
     void KonverteringButtonClick();
     void RedigeraUserButtonClick();
+    // "Använt material" (button and menu item): the ticked catalogues of a project chosen in
+    // the open dialog replace the open project's.
+    void UsedMtrlButtonClick();
+    // The import button follows "Don" and "Ljuddämpare" while a project is open.
+    void UsedMtrlRutin();
+    // The catalogue window whose lists the import fills.
+    void attachCatalogue(CatalogueWindow *catalogue) { catalogue_ = catalogue; }
     // The open project's folder becomes the last library of the user in the box.
     void SurnavelUpDate();
     // "Spara som" made a copy that the work continues on: the open dialog starts there.
@@ -59,13 +67,17 @@ class FilhanteringPage : public QWidget {
     QString userName() const;
     // Fills the user box with `names`, sorted, and leaves it empty.
     void setUsers(const std::vector<std::string> &names);
-    void setSaveAsEnabled(bool enabled);
+    // The controls that need an open project; closing one also disables the import button,
+    // which otherwise would import into the catalogues of a project no longer open.
+    void setProjectControlsEnabled(bool enabled);
     void showScreenResolution(int dpi);
     // "Texthöjd" and "Radavstånd" as a report reads them when it starts.
     reports::PrintSettings printSettings() const;
 
   private:
     QString startFolder() const;
+    // The project open dialog as "Ny / Öppna" shows it.
+    FileDialogRequest openRequest() const;
     void connectUsersAndLibraries();
     void startCompanion(const QString &executable, const QString &failure);
 
@@ -74,10 +86,11 @@ class FilhanteringPage : public QWidget {
     QPushButton *OpenButton, *SaveAsButton, *RaderaBiblButton, *RaderaFilButton, *MaterialButton,
         *KonverteringButton, *NyAnvButton, *RedigeraUserButton, *UsedMtrlButton;
     QComboBox *UserComboBox;
-    QCheckBox *DonCheckBox, *DamparCheckBox;
+    QCheckBox *AnvMtrlDon, *AnvMtrlSilencer;
     QSpinBox *TextStorlek, *Radavst;
     QLabel *Pixels;
     LibraryFolderDialog *libraryDialog_ = nullptr;
+    CatalogueWindow *catalogue_ = nullptr;
 };
 
 } // namespace aurelix::ui

@@ -91,8 +91,9 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
             &ResultCommands::OeversiktClick);
     CreateCopyRoomWindow(this);
-    indata_->attachCatalogue(new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this),
-                             roomSearch_);
+    auto *catalogue = new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this);
+    indata_->attachCatalogue(catalogue, roomSearch_);
+    filhantering_->attachCatalogue(catalogue);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
@@ -168,6 +169,7 @@ void MainWindow::connectPages() {
     connect(NyMenu, &QAction::triggered, fil, &FilhanteringPage::OpenButtonClick);
     connect(OeppnaMenu, &QAction::triggered, fil, &FilhanteringPage::OpenButtonClick);
     connect(SparaSomMenu, &QAction::triggered, fil, &FilhanteringPage::SaveAsButtonClick);
+    connect(AnvantMtrlMenu, &QAction::triggered, fil, &FilhanteringPage::UsedMtrlButtonClick);
     connect(MaterialMenu, &QAction::triggered, fil, &FilhanteringPage::MaterialButtonClick);
     connect(KonverteringMenu, &QAction::triggered, fil, &FilhanteringPage::KonverteringButtonClick);
     connect(RaderaFilMenu, &QAction::triggered, fil, &FilhanteringPage::RaderaFilButtonClick);

@@ -77,7 +77,7 @@ void MainWindow::showProjectPath(const std::string &label) {
 
 void MainWindow::enableProjectControls(bool enabled) {
     indata_->setRoomPanelEnabled(enabled);
-    filhantering_->setSaveAsEnabled(enabled);
+    filhantering_->setProjectControlsEnabled(enabled);
     SparaSomMenu->setEnabled(enabled);
     AnvantMtrlMenu->setEnabled(enabled);
     sammanstallning_->setSteppingEnabled(enabled);
@@ -86,6 +86,7 @@ void MainWindow::enableProjectControls(bool enabled) {
 void MainWindow::projectOpened() {
     filhantering_->SurnavelUpDate();
     indata_->projectOpened(Q_(state().ProjectPath.string()));
+    filhantering_->UsedMtrlRutin();
 }
 
 void MainWindow::projectCopied() {

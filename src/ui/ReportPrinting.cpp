@@ -31,10 +31,20 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw) {
 
 namespace {
 
-std::optional<reports::RoomReportOutcome>
-PrintRoomReportThrough(const std::function<bool(const ReportDrawing &)> &print,
-                       const reports::RoomReportJob &job, const std::vector<int> &rooms,
-                       const reports::RoomLoader &load) {
+using ReportPrinter = std::function<bool(const ReportDrawing &)>;
+
+ReportPrinter ThroughDialog(QWidget *parent) {
+    return [parent](const ReportDrawing &draw) { return PrintReportWithDialog(parent, draw); };
+}
+
+ReportPrinter ThroughDialogs(Dialogs &dialogs) {
+    return [&dialogs](const ReportDrawing &draw) { return dialogs.printReport(draw); };
+}
+
+std::optional<reports::RoomReportOutcome> PrintRoomReportThrough(const ReportPrinter &print,
+                                                                 const reports::RoomReportJob &job,
+                                                                 const std::vector<int> &rooms,
+                                                                 const reports::RoomLoader &load) {
     reports::RoomReportOutcome outcome;
     const bool printed = print([&](reports::Canvas &canvas) {
         outcome = reports::PrintRoomReport(canvas, job, rooms, load);
@@ -50,33 +60,54 @@ PrintRoomReportThrough(const std::function<bool(const ReportDrawing &)> &print,
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(
-        [parent](const ReportDrawing &draw) { return PrintReportWithDialog(parent, draw); }, job,
-        rooms, load);
+    return PrintRoomReportThrough(ThroughDialog(parent), job, rooms, load);
 }
 
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(
-        [&dialogs](const ReportDrawing &draw) { return dialogs.printReport(draw); }, job, rooms,
-        load);
+    return PrintRoomReportThrough(ThroughDialogs(dialogs), job, rooms, load);
 }
 
 namespace {
 
 reports::AuxReportOutcome
-PrintAuxReport(QWidget *parent, const std::string &refusal,
+PrintAuxReport(const ReportPrinter &printer, const std::string &refusal,
                const std::function<reports::AuxReportOutcome(reports::Canvas &)> &print) {
     if (!refusal.empty())
         return reports::AuxReportOutcome{false, 0, refusal};
     reports::AuxReportOutcome outcome;
-    const bool printed = PrintReportWithDialog(parent, [&](reports::Canvas &canvas) {
+    const bool printed = printer([&](reports::Canvas &canvas) {
         outcome = print(canvas);
         return outcome.printed;
     });
     outcome.printed = printed && outcome.printed;
     return outcome;
+}
+
+reports::AuxReportOutcome PrintAbsorption(const ReportPrinter &printer,
+                                          const reports::AuxReportJob &job,
+                                          const reports::AbsorptionReport &report,
+                                          const NumberFormat &fmt) {
+    return PrintAuxReport(
+        printer, reports::AbsorptionReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
+}
+
+reports::AuxReportOutcome PrintWall(const ReportPrinter &printer, const reports::AuxReportJob &job,
+                                    const reports::WallReport &report, const NumberFormat &fmt) {
+    return PrintAuxReport(
+        printer, reports::WallReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintWallReport(c, job, report, fmt); });
+}
+
+reports::AuxReportOutcome PrintOutdoor(const ReportPrinter &printer,
+                                       const reports::AuxReportJob &job,
+                                       const reports::OutdoorReport &report,
+                                       const NumberFormat &fmt) {
+    return PrintAuxReport(
+        printer, reports::OutdoorReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
 }
 
 } // namespace
@@ -85,27 +116,42 @@ reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
                                                           const reports::AuxReportJob &job,
                                                           const reports::AbsorptionReport &report,
                                                           const NumberFormat &fmt) {
-    return PrintAuxReport(
-        parent, reports::AbsorptionReportRefusal(report, fmt),
-        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
+    return PrintAbsorption(ThroughDialog(parent), job, report, fmt);
 }
 
 reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
                                                     const reports::AuxReportJob &job,
                                                     const reports::WallReport &report,
                                                     const NumberFormat &fmt) {
-    return PrintAuxReport(parent, reports::WallReportRefusal(report, fmt), [&](reports::Canvas &c) {
-        return reports::PrintWallReport(c, job, report, fmt);
-    });
+    return PrintWall(ThroughDialog(parent), job, report, fmt);
 }
 
 reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
                                                        const reports::AuxReportJob &job,
                                                        const reports::OutdoorReport &report,
                                                        const NumberFormat &fmt) {
-    return PrintAuxReport(
-        parent, reports::OutdoorReportRefusal(report, fmt),
-        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
+    return PrintOutdoor(ThroughDialog(parent), job, report, fmt);
+}
+
+reports::AuxReportOutcome PrintAbsorptionReportWithDialog(Dialogs &dialogs,
+                                                          const reports::AuxReportJob &job,
+                                                          const reports::AbsorptionReport &report,
+                                                          const NumberFormat &fmt) {
+    return PrintAbsorption(ThroughDialogs(dialogs), job, report, fmt);
+}
+
+reports::AuxReportOutcome PrintWallReportWithDialog(Dialogs &dialogs,
+                                                    const reports::AuxReportJob &job,
+                                                    const reports::WallReport &report,
+                                                    const NumberFormat &fmt) {
+    return PrintWall(ThroughDialogs(dialogs), job, report, fmt);
+}
+
+reports::AuxReportOutcome PrintOutdoorReportWithDialog(Dialogs &dialogs,
+                                                       const reports::AuxReportJob &job,
+                                                       const reports::OutdoorReport &report,
+                                                       const NumberFormat &fmt) {
+    return PrintOutdoor(ThroughDialogs(dialogs), job, report, fmt);
 }
 
 } // namespace aurelix::ui

@@ -45,5 +45,18 @@ reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
                                                        const reports::AuxReportJob &job,
                                                        const reports::OutdoorReport &report,
                                                        const NumberFormat &fmt);
+// The same through the window's dialogs, which tests script.
+reports::AuxReportOutcome PrintAbsorptionReportWithDialog(Dialogs &dialogs,
+                                                          const reports::AuxReportJob &job,
+                                                          const reports::AbsorptionReport &report,
+                                                          const NumberFormat &fmt);
+reports::AuxReportOutcome PrintWallReportWithDialog(Dialogs &dialogs,
+                                                    const reports::AuxReportJob &job,
+                                                    const reports::WallReport &report,
+                                                    const NumberFormat &fmt);
+reports::AuxReportOutcome PrintOutdoorReportWithDialog(Dialogs &dialogs,
+                                                       const reports::AuxReportJob &job,
+                                                       const reports::OutdoorReport &report,
+                                                       const NumberFormat &fmt);
 
 } // namespace aurelix::ui

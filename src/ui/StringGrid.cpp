@@ -40,7 +40,68 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
         // Hidden columns stay hidden when the rows change.
         if (!vclWidths_.empty())
             setColumnWidthsVcl(vclWidths_);
+        syncFrozen();
     });
+}
+
+void StringGrid::freezeFixedRows() {
+    if (frozen_ || model_->fixedRows() == 0)
+        return;
+    frozen_ = new QTableView(this);
+    frozen_->setObjectName(objectName() + QStringLiteral("FixedRows"));
+    frozen_->setModel(model_);
+    frozen_->setItemDelegate(new GridDelegate(frozen_));
+    frozen_->horizontalHeader()->hide();
+    frozen_->verticalHeader()->hide();
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setMinimumSectionSize(1);
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->verticalHeader()->setMinimumSectionSize(1);
+    frozen_->verticalHeader()->setDefaultSectionSize(defaultRowHeight());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setSelectionMode(QAbstractItemView::NoSelection);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setWordWrap(false);
+    frozen_->setTextElideMode(Qt::ElideNone);
+    frozen_->setGridStyle(gridStyle());
+    connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_,
+            [this](int col, int, int size) { frozen_->setColumnWidth(col, size); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    syncFrozen();
+    frozen_->show();
+}
+
+int StringGrid::frozenHeight() const {
+    return frozen_ ? model_->fixedRows() * verticalHeader()->defaultSectionSize() : 0;
+}
+
+void StringGrid::syncFrozen() {
+    if (!frozen_)
+        return;
+    // The scrolling rows start below the frozen ones; their own copies are hidden.
+    for (int r = 0; r < model_->fixedRows() && r < model_->rowCount(); ++r)
+        setRowHidden(r, true);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        frozen_->setColumnHidden(c, isColumnHidden(c));
+        frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    updateGeometries();
+}
+
+void StringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!frozen_)
+        return;
+    // The table sets the margins for its (hidden) headers; the frozen rows take the top one.
+    if (viewportMargins().top() != frozenHeight())
+        setViewportMargins(0, frozenHeight(), 0, 0);
+    const QRect vp = viewport()->geometry();
+    frozen_->setGeometry(vp.x(), vp.y() - frozenHeight(), vp.width(), frozenHeight());
+    frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
 void StringGrid::setEditable(bool editable) {
@@ -100,6 +161,7 @@ void StringGrid::setColumnWidthsVcl(const std::vector<int> &widths) {
             setColumnWidth(c, widths[c] + LineWidth);
         }
     }
+    syncFrozen();
     viewport()->update();
 }
 

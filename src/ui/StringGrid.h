@@ -54,6 +54,12 @@ class StringGrid : public QTableView {
     // the first column taking what the others leave.
     void fitFirstColumnToRest(int columns, int width, int hidden);
 
+    // The fixed rows stay in view while the others scroll, as a VCL grid's fixed rows do: they
+    // are drawn by a view of their own above the scrolling rows. Cell coordinates stay those
+    // of the TextGrid.
+    void freezeFixedRows();
+    bool fixedRowsFrozen() const { return frozen_ != nullptr; }
+
     // Finish an open cell edit, keeping its text.
     void commitEdit();
     void repaintGrid() { viewport()->update(); }
@@ -69,8 +75,12 @@ class StringGrid : public QTableView {
   protected:
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void updateGeometries() override;
 
   private:
+    int frozenHeight() const;
+    void syncFrozen();
+
     void onFocusChanged(QWidget *old, QWidget *now);
     bool owns(QWidget *w) const;
 
@@ -78,6 +88,7 @@ class StringGrid : public QTableView {
     TextGridModel *model_;
     GridDelegate *delegate_;
     std::vector<int> vclWidths_;
+    QTableView *frozen_ = nullptr; // the fixed rows, when frozen
 };
 
 } // namespace aurelix::ui

@@ -32,6 +32,8 @@ class ScriptedDialogs : public Dialogs {
     int beeps = 0;
     QList<bool> printAnswers; // false cancels the print dialog
     std::vector<std::unique_ptr<reports::RecordingCanvas>> printed; // one per print let through
+    // The print dialog's "print to file": a print let through is also written here as PDF.
+    QString printToPdf;
 
     void information(const QString &text) override { shown.append({"information", text}); }
     void warning(const QString &text) override { shown.append({"warning", text}); }
@@ -57,7 +59,9 @@ class ScriptedDialogs : public Dialogs {
         if (!printAnswers.takeFirst())
             return false;
         printed.push_back(std::make_unique<reports::RecordingCanvas>());
-        return draw(*printed.back());
+        if (!draw(*printed.back()))
+            return false;
+        return printToPdf.isEmpty() || WriteReportPdf(printToPdf, draw);
     }
     void beep() override { ++beeps; }
 

@@ -2,6 +2,7 @@
 // onto the surface table with its question, the red marks and the result.
 
 #include "GridTyping.h"
+#include "PdfOutput.h"
 #include "WindowFixture.h"
 
 #include "data/AbsorptionData.h"
@@ -9,6 +10,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 
 using namespace aurelix;
 using namespace aurelix::ui;
@@ -135,6 +137,63 @@ class AbsorptionPageTest : public QObject {
         QCOMPARE(ytGrid()->gridModel()->styleOf(3, 3).background, QColor());
         f.widget<QPushButton>("UtskriftAbs")->click();
         QVERIFY(f.dialogs->lastText().startsWith(QStringLiteral("Ingen utskrift")));
+    }
+
+    // A list longer than the grid scrolls under its heading row: the top of the grid looks
+    // the same at the end of the list as at its start, and the last entry can be reached.
+    void theHeadingRowStaysWhenTheListScrolls() {
+        std::vector<TAbsorptionRecord> entries;
+        for (int i = 1; i <= 60; ++i)
+            entries.push_back(Entry(("Material " + std::to_string(i)).c_str(), "0,5"));
+        std::string error;
+        QVERIFY(WriteAbsorptionFile(f.path("Test.aab").toStdString(), entries, error));
+        f.form->selectTab(MainWindow::TabOvrigt);
+        f.form->selectTab(MainWindow::TabAbsorption);
+        StringGrid *g = absorpGrid();
+        QCOMPARE(g->rowCountTotal(), 61);
+        QCOMPARE(cell(g, 1, 0), QStringLiteral("Nr")); // the rules' coordinates are kept
+        QVERIFY(g->verticalScrollBar()->maximum() > 0);
+        // The top strip left of the scroll bar, whose slider moves.
+        const QRect top(0, 0, g->viewport()->width(), g->frameWidth() + g->defaultRowHeight());
+        const QImage before = g->grab(top).toImage();
+        QCOMPARE(g->rowAt(0), 1); // no entry lies under the headings
+
+        g->scrollToBottom();
+        QCOMPARE(g->grab(top).toImage(), before);
+        QCOMPARE(g->rowAt(g->viewport()->height() - 1), 60);
+        g->setCurrentCell(0, 60);
+        QVERIFY(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
+    }
+
+    // "&Print" with the print dialog answered "print to file": one page with the room, each
+    // named surface with its values and the result.
+    void printsTheSurfacesToAPdf() {
+        QVERIFY(drag(2, 1));
+        QVERIFY(drag(3, 2));
+        TypeCell(ytGrid(), 1, 1, "50");
+        TypeCell(ytGrid(), 1, 2, "2");
+        auto *rumsnamn = f.widget<QLineEdit>("Rumsnamn");
+        rumsnamn->setFocus();
+        rumsnamn->selectAll();
+        TypeText(rumsnamn, QStringLiteral("Kontor 12"));
+        const QString pdf = f.path("absorption.pdf");
+        f.dialogs->printToPdf = pdf;
+        f.dialogs->printAnswers << true;
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->shown.isEmpty());
+        const PdfOutput out = ReadPdf(pdf);
+        QVERIFY(out.written);
+        QCOMPARE(out.pages, 1);
+        if (!out.hasText)
+            return;
+        const QString missing = FirstMissing(
+            out.text,
+            {QStringLiteral("Beräkning av rumsabsorption m2 Sabine"), QStringLiteral("Anläggning;"),
+             QStringLiteral("Datum: +2025-01-31"), QStringLiteral("Rumsnamn: +Kontor 12"),
+             QStringLiteral("Namn yta / föremål +m2 / +125 +250 +500 +1000 +2000 +4000"),
+             QStringLiteral("Golv, trä +50( +0,20){6}"), QStringLiteral("Stol +2( +0,5){6}"),
+             QStringLiteral("Total absorptionsarea: 11 m2 Sabine")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     // The row buttons act on the table's row; a deletion marks the project changed.

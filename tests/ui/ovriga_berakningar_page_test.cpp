@@ -2,12 +2,14 @@
 // window and the directivity picture do with the side calculations.
 
 #include "GridTyping.h"
+#include "PdfOutput.h"
 #include "WindowFixture.h"
 
 #include "cli/AuxCommands.h"
 #include "ui/OvrigaBerakningarPage.h"
 #include "ui/ReferenceCurveWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -42,6 +44,22 @@ class OvrigaBerakningarPageTest : public QObject {
         for (int c = 0; c < g->colCount(); ++c)
             cells << cell(g, c, row);
         return cells.join('\t');
+    }
+
+    // "&Print" with the print dialog answered "print to file": the PDF's one page and the
+    // lines of the report that `expected` matches, in the report's words.
+    void printsToAPdf(const char *button, const QString &file, const QStringList &expected) {
+        f.dialogs->printToPdf = f.path(file);
+        f.dialogs->printAnswers << true;
+        f.widget<QAbstractButton>(QString::fromLatin1(button))->click();
+        QVERIFY(f.dialogs->shown.isEmpty());
+        const PdfOutput out = ReadPdf(f.path(file));
+        QVERIFY(out.written);
+        QCOMPARE(out.pages, 1);
+        if (!out.hasText)
+            return;
+        const QString missing = FirstMissing(out.text, expected);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
   private slots:
@@ -246,6 +264,44 @@ class OvrigaBerakningarPageTest : public QObject {
             QCOMPARE(parts[1], QStringLiteral("1"));
             QCOMPARE(list->item(i)->text(), parts[2] + QStringLiteral(" = ") + parts[3]);
         }
+    }
+
+    // The wall with a door and a window whose fit deviates: the rows under their headings,
+    // the result and the deviations of the row shown.
+    void wallReportPrintsToAPdf() {
+        typeInto(edit("RumsnamnRW"), QStringLiteral("Sovrum 3"));
+        TypeRow(rwGrid(), 1, 1, {"35", "10"});
+        TypeRow(rwGrid(), 2, 0, {"Dörr", "25", "1"});
+        TypeRow(rwGrid(), 3, 0, {"Fönster", "", "2", "40", "40", "28", "40", "40", "40"});
+        rwGrid()->setCurrentCell(4, 3);
+        QVERIFY(f.widget<QGroupBox>("DiffRwGroupBox")->isVisible());
+        printsToAPdf("UtskriftRW", QStringLiteral("vagg.pdf"),
+                     {QStringLiteral("Väggens resulterande ljudreduktion Rw"),
+                      QStringLiteral("Rumsnamn: +Sovrum 3"),
+                      QStringLiteral("Ytnamn +Rw dB +Yta m2 +125 +250 +500 +1000 +2000 +4000"),
+                      QStringLiteral("Dörr +25 +1"),
+                      QStringLiteral("Fönster +36 +2 +40 +40 +28 +40 +40 +40"),
+                      QStringLiteral("Resultat Rw: \\d+ dB"),
+                      QStringLiteral("Differens till jämförelsekurva, Fönster"),
+                      QStringLiteral("500 Hz \\(ters 630\\) = 9"),
+                      QStringLiteral("Max tillåten differens är 8 dB")});
+    }
+
+    // Two sources at 10 m: the heading, both rows and the weighted result.
+    void outdoorReportPrintsToAPdf() {
+        for (int row : {2, 3}) {
+            QStringList cells{row == 2 ? "Fläkt" : "Kylare", "10", "2", ""};
+            for (int b = 0; b < 8; ++b)
+                cells << "80";
+            TypeRow(avstGrid(), row, 0, cells);
+        }
+        printsToAPdf("UtskriftUtomhus", QStringLiteral("utomhus.pdf"),
+                     {QStringLiteral("Resulterande ljudtrycksnivå vid en bestämd punkt utomhus"),
+                      QStringLiteral("Källa +Avst. +Riktn. +63 +125 +250 +500 +1000 +2000 "
+                                     "+4000 +8000"),
+                      QStringLiteral("Fläkt +10 +2( +80){8}"),
+                      QStringLiteral("Kylare +10 +2( +80){8}"),
+                      QStringLiteral("Resultat : 62 dB\\(A\\), 62 dB\\(B\\), 64 dB\\(C\\)")});
     }
 
     // The wall report's button prints nothing without a result and says why.
