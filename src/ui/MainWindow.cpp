@@ -155,7 +155,9 @@ QWidget *MainWindow::buildTopPanel() {
     lay->addWidget(layout::Label(QStringLiteral("Sökväg:")));
     VisaFilNamn = new QLabel(QStringLiteral("....."), panel);
     VisaFilNamn->setObjectName(QStringLiteral("VisaFilNamn"));
-    VisaFilNamn->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable from the mouse's first visit: the text control behind it is costly to build
+    // at start-up.
+    VisaFilNamn->installEventFilter(this);
     VisaFilNamn->setMinimumWidth(100);
     VisaFilNamn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lay->addWidget(VisaFilNamn, 1);
@@ -253,6 +255,11 @@ void MainWindow::resizeEvent(QResizeEvent *event) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == VisaFilNamn && event->type() == QEvent::Enter) {
+        VisaFilNamn->removeEventFilter(this);
+        VisaFilNamn->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return false;
+    }
     if (event->type() == QEvent::Resize) {
         if (auto *grid = qobject_cast<StringGrid *>(watched)) {
             // A grid's width is settled only once its layout ran: widths follow every resize.
