@@ -16,8 +16,8 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     : QTableView(parent), grid_(columns, rows) {
     model_ = new TextGridModel(&grid_, fixedRows, fixedColumns, this);
     delegate_ = new GridDelegate(this);
-    setModel(model_);
-    setItemDelegate(delegate_);
+    // The headers are set up before the model comes: visible headers would measure every
+    // section's heading for their size.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -25,6 +25,8 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight());
+    setModel(model_);
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
