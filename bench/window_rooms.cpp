@@ -2,7 +2,9 @@
 // stepping room by room on "Indata" (Page Up) and on "Sammanställning" (the summary is
 // computed for each room).
 //
-//   window_rooms [ROOMS] [RUNS]     defaults 1000 rooms, 5 runs; prints median and minimum
+//   window_rooms [ROOMS] [RUNS] [COPY.adi]   defaults 1000 rooms, 5 runs; prints median and
+//                                            minimum; COPY.adi keeps the generated project, so
+//                                            `aurelix-cli check` can be timed on the same file
 //
 // Runs on the platform of the environment (QT_QPA_PLATFORM=offscreen, or xvfb-run). The
 // project is generated in a temporary folder: complete rooms, each with three components.
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,6 +102,10 @@ int main(int argc, char *argv[]) {
         for (int n = 1; n <= rooms; ++n)
             generated.push_back(Room(n));
         support::WriteProject(file.toStdString(), support::ExampleGeneral(), generated);
+        if (argc > 3) {
+            QFile::remove(QString::fromLocal8Bit(argv[3]));
+            QFile::copy(file, QString::fromLocal8Bit(argv[3]));
+        }
     }
 
     SilentDialogs dialogs;

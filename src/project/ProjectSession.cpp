@@ -2,6 +2,7 @@
 
 #include "data/ProjectFile.h"
 #include "project/ProjectFiles.h"
+#include "project/RoomCheck.h"
 #include "project/RoomRecords.h"
 
 #include <algorithm>
@@ -468,8 +469,23 @@ void ProjectSession::SoekFel() {
         view_.runTabChange();
         return;
     }
-    for (int n = 1; n <= rooms; ++n) {
-        state_.Nummer = n;
+    // The rooms are checked from their records; only the room the search ends on is put
+    // into the window, where its own check marks what is missing. Should the window's check
+    // pass a room the records stopped at, the search goes on after it.
+    const TGeneralData general = view_.generalFields();
+    for (int from = 1; from <= rooms;) {
+        int stop = 0;
+        try {
+            projectfile::RecordReader records(projectFile());
+            stop = static_cast<int>(CheckRoomRecords(records, general, from, rooms).room);
+        } catch (const std::exception &e) {
+            reportIo(e);
+            return;
+        }
+        // Stop 0: the general record disagreed with the window, which already passed it;
+        // the rooms are then looked at one by one.
+        stop = std::max(stop, from);
+        state_.Nummer = stop;
         NummerChange();
         state_.RoomInputError = view_.KontrolleraIndata();
         if (state_.RoomInputError) {
@@ -477,6 +493,7 @@ void ProjectSession::SoekFel() {
             view_.runTabChange();
             return;
         }
+        from = stop + 1;
     }
 }
 

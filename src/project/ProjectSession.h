@@ -32,8 +32,9 @@ class ProjectView {
   public:
     virtual ~ProjectView() = default;
 
-    // The fields as the controls hold them; read only when a store is due. Reading the room
-    // sets the attenuation list to its full 50 data rows, as storing a room does.
+    // The fields as the controls hold them; read when a store is due (the general fields also
+    // for Sök fel's check of the stored rooms). Reading the room sets the attenuation list
+    // to its full 50 data rows, as storing a room does.
     virtual TGeneralData generalFields() = 0;
     virtual TRoomData roomFields() = 0;
 

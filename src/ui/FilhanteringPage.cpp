@@ -251,7 +251,10 @@ void FilhanteringPage::SurnavelUpDate() {
 void FilhanteringPage::projectCopied() {
     const std::filesystem::path &project = ctx_.session.state().ProjectPath;
     OpenDialogFolder = Q_(ProjectFolderOf(project));
-    libraryDialog_->setDirectory(OpenDialogFolder);
+    if (libraryDialog_)
+        libraryDialog_->setDirectory(OpenDialogFolder);
+    else
+        libraryFolder_ = OpenDialogFolder;
     SurnavelUpDate();
     OpenDialogFileName = Q_(ProjectFileOf(project).string());
 }
@@ -278,8 +281,7 @@ class DoubleClickFilter : public QObject {
 } // namespace
 
 void FilhanteringPage::connectUsersAndLibraries() {
-    libraryDialog_ = new LibraryFolderDialog(&ctx_.dialogs, this);
-    libraryDialog_->setDirectory(startFolder());
+    libraryFolder_ = startFolder();
     connect(UserComboBox, &QComboBox::activated, this, &FilhanteringPage::UserComboBoxClick);
     UserComboBox->lineEdit()->installEventFilter(
         new DoubleClickFilter(this, [this] { UserComboBoxDblClick(); }));
@@ -321,9 +323,18 @@ void FilhanteringPage::NyAnvButtonClick() {
         UserComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+LibraryFolderDialog *FilhanteringPage::libraryFolderDialog() {
+    if (!libraryDialog_) {
+        libraryDialog_ = new LibraryFolderDialog(&ctx_.dialogs, this);
+        libraryDialog_->setDirectory(libraryFolder_);
+    }
+    return libraryDialog_;
+}
+
 void FilhanteringPage::RaderaBiblButtonClick() {
-    libraryDialog_->prepareDelete();
-    libraryDialog_->run();
+    LibraryFolderDialog *chooser = libraryFolderDialog();
+    chooser->prepareDelete();
+    chooser->run();
 }
 
 // ---- the companion programs ----

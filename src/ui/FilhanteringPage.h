@@ -61,7 +61,8 @@ class FilhanteringPage : public QWidget {
     void NyAnvButtonClick();
     // "Radera Bibl": deletes an empty library through the folder chooser.
     void RaderaBiblButtonClick();
-    LibraryFolderDialog *libraryFolderDialog() const { return libraryDialog_; }
+    // Built on first use, in the folder it would have shown since.
+    LibraryFolderDialog *libraryFolderDialog();
 
     // The name in the user box (UserComboBox); empty when none.
     QString userName() const;
@@ -91,6 +92,7 @@ class FilhanteringPage : public QWidget {
     QLabel *Pixels;
     LibraryFolderDialog *libraryDialog_ = nullptr;
     CatalogueWindow *catalogue_ = nullptr;
+    QString libraryFolder_; // the chooser's folder while it is not built
 };
 
 } // namespace aurelix::ui

@@ -77,7 +77,8 @@ class IndataPage : public QWidget {
     // ---- the catalogue window and the room search (IndataPageAttenuation.cpp) ----
     // The main window's catalogue window (shown beside it while a grid of the terminal or
     // the attenuation list has the focus) and its room-search dialog ("Sök-kopiera").
-    void attachCatalogue(CatalogueWindow *catalogue, RoomSearchDialog *roomSearch);
+    void attachCatalogue(CatalogueWindow *catalogue,
+                         std::function<RoomSearchDialog *()> roomSearch);
     // A project was opened or created: its catalogues (missing files are created).
     void projectOpened(const QString &projectPath);
     // Another tab than "Indata" was chosen.
@@ -146,7 +147,8 @@ class IndataPage : public QWidget {
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
     RoomPanel *roomPanel_; // "Löpnr rum"
     CatalogueWindow *catalogue_ = nullptr;
-    RoomSearchDialog *roomSearch_ = nullptr;
+    std::function<RoomSearchDialog *()> roomSearch_; // built on first use
+
     std::unique_ptr<DampningsErrorCells> marks_; // ErrorCellsDampningsGrid
     int dampningsRow_;                           // the list's row before a cell selection
 };

@@ -43,9 +43,10 @@ Prompt DialogPrompt(Dialogs *dialogs) {
 
 } // namespace
 
-void IndataPage::attachCatalogue(CatalogueWindow *catalogue, RoomSearchDialog *roomSearch) {
+void IndataPage::attachCatalogue(CatalogueWindow *catalogue,
+                                 std::function<RoomSearchDialog *()> roomSearch) {
     catalogue_ = catalogue;
-    roomSearch_ = roomSearch;
+    roomSearch_ = std::move(roomSearch);
     connect(catalogue_, &CatalogueWindow::placeRequested, this, &IndataPage::placeFromCatalogue);
 }
 
@@ -226,11 +227,12 @@ void IndataPage::kopierMtrlSpeedButtonClick() {
     const ProjectState &state = ctx_.session.state();
     if (state.ProjectPath.empty() || !roomSearch_)
         return;
-    roomSearch_->PrepareRoomSearch(Q_(state.LastSearchNr));
-    if (!roomSearch_->DialogBoxRutin(ctx_.session))
+    RoomSearchDialog *search = roomSearch_();
+    search->PrepareRoomSearch(Q_(state.LastSearchNr));
+    if (!search->DialogBoxRutin(ctx_.session))
         return;
     int number = 0;
-    if (!TryToInteger(S_(roomSearch_->StrackNr->currentText()), number))
+    if (!TryToInteger(S_(search->StrackNr->currentText()), number))
         return;
     DampningsGrid->commitEdit();
     const EditResult r = KopieraRumsDampning(ctx_.session.projectFile(), number,

@@ -1,6 +1,7 @@
 #include "ui/LibraryFolderDialog.h"
 
 #include "ui/Dialogs.h"
+#include "ui/Icons.h"
 #include "ui/QtText.h"
 
 #include "project/Libraries.h"
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStorageInfo>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace aurelix::ui {
@@ -122,8 +122,8 @@ void LibraryFolderDialog::refresh() {
 void LibraryFolderDialog::fillList() {
     const QSignalBlocker block(DirectoryList);
     DirectoryList->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open = Icon(BundledIcon::FolderOpen);
+    const QIcon closed = Icon(BundledIcon::FolderClosed);
     // The folders from the root down to the current one, then the current one's folders.
     QStringList chain;
     for (QDir d(directory_);;) {

@@ -10,6 +10,7 @@
 #include "ui/CatalogueWindow.h"
 #include "ui/CopyRoomWindow.h"
 #include "ui/FilhanteringPage.h"
+#include "ui/Icons.h"
 #include "ui/IndataPage.h"
 #include "ui/OvrigaBerakningarPage.h"
 #include "ui/PageLayout.h"
@@ -32,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,21 +84,31 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     absorption_->setDataFiles(ListAbsorptionData(env_.absorptionDataFolders()));
     move(0, 0);
 
-    aboutBox_ = new AboutBox(this);
-    roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
     resultCommands_ = new ResultCommands(*this);
     connect(OeversiktMenu, &QAction::triggered, resultCommands_, &ResultCommands::OeversiktClick);
     connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
             &ResultCommands::OeversiktClick);
     CreateCopyRoomWindow(this);
     auto *catalogue = new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this);
-    indata_->attachCatalogue(catalogue, roomSearch_);
+    indata_->attachCatalogue(catalogue, [this] { return roomSearchDialog(); });
     filhantering_->attachCatalogue(catalogue);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }
 
 MainWindow::~MainWindow() = default;
+
+RoomSearchDialog *MainWindow::roomSearchDialog() {
+    if (!roomSearch_)
+        roomSearch_ = new RoomSearchDialog(env_.dialogs, this);
+    return roomSearch_;
+}
+
+AboutBox *MainWindow::aboutBox() {
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    return aboutBox_;
+}
 
 void MainWindow::buildMenus() {
     auto action = [](QMenu *menu, const QString &text, const char *name) {
@@ -146,14 +156,16 @@ QWidget *MainWindow::buildTopPanel() {
     lay->addWidget(layout::Label(QStringLiteral("Sökväg:")));
     VisaFilNamn = new QLabel(QStringLiteral("....."), panel);
     VisaFilNamn->setObjectName(QStringLiteral("VisaFilNamn"));
-    VisaFilNamn->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable from the mouse's first visit: the text control behind it is costly to build
+    // at start-up.
+    VisaFilNamn->installEventFilter(this);
     VisaFilNamn->setMinimumWidth(100);
     VisaFilNamn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lay->addWidget(VisaFilNamn, 1);
     SoekFelButton = layout::MakeButton(panel, QStringLiteral("Sök fel"), "SoekFelButton",
                                        QStringLiteral("Sök första rum med fel i indata"));
     ExitSpeedButton = layout::MakeButton(panel, QStringLiteral("E&xit"), "ExitSpeedButton");
-    ExitSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ExitSpeedButton->setIcon(Icon(BundledIcon::Close));
     lay->addWidget(SoekFelButton);
     OeversiktButton = layout::MakeButton(panel, QStringLiteral("Översikt"), "OeversiktButton",
                                          QStringLiteral("Översikt alla rum"));
@@ -196,10 +208,12 @@ void MainWindow::connectPages() {
     ovriga_->setReportJobSource(auxJob);
     absorption_->setReportJobSource(auxJob);
 
-    // Grid column widths follow the grids' sizes and row counts.
+    // Grid column widths follow the grids' sizes and row counts: only the page holding the
+    // grid is fitted again.
     for (StringGrid *g : findChildren<StringGrid *>()) {
         g->installEventFilter(this);
-        connect(g->gridModel(), &QAbstractItemModel::modelReset, this, [this] { fitColumns(); });
+        connect(g->gridModel(), &QAbstractItemModel::modelReset, this,
+                [this, g] { fitColumnsOf(g); });
     }
     qApp->installEventFilter(this);
 }
@@ -243,10 +257,17 @@ void MainWindow::resizeEvent(QResizeEvent *event) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Resize && qobject_cast<StringGrid *>(watched)) {
-        // A grid's width is settled only once its layout ran: widths follow every resize.
-        fitColumns();
+    if (watched == VisaFilNamn && event->type() == QEvent::Enter) {
+        VisaFilNamn->removeEventFilter(this);
+        VisaFilNamn->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return false;
+    }
+    if (event->type() == QEvent::Resize) {
+        if (auto *grid = qobject_cast<StringGrid *>(watched)) {
+            // A grid's width is settled only once its layout ran: widths follow every resize.
+            fitColumnsOf(grid);
+            return false;
+        }
     }
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         auto *w = qobject_cast<QWidget *>(watched);
@@ -280,6 +301,19 @@ void MainWindow::fitColumns() {
     sammanstallning_->fitColumns();
     ovriga_->fitColumns();
     absorption_->fitColumns();
+}
+
+void MainWindow::fitColumnsOf(const StringGrid *grid) {
+    if (allmannaIndata_->isAncestorOf(grid))
+        allmannaIndata_->fitColumns();
+    else if (indata_->isAncestorOf(grid))
+        indata_->fitColumns();
+    else if (sammanstallning_->isAncestorOf(grid))
+        sammanstallning_->fitColumns();
+    else if (ovriga_->isAncestorOf(grid))
+        ovriga_->fitColumns();
+    else if (absorption_->isAncestorOf(grid))
+        absorption_->fitColumns();
 }
 
 void MainWindow::FormConstrainedResize() {
@@ -357,8 +391,9 @@ void MainWindow::TabsChange() {
 // ---- menus: the manual, the about box, the companion programs ----
 
 void MainWindow::AboutActionClick() {
-    aboutBox_->Version->setText(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion));
-    aboutBox_->exec();
+    AboutBox *box = aboutBox();
+    box->Version->setText(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion));
+    box->exec();
 }
 
 void MainWindow::ManualActionClick() {

@@ -33,6 +33,7 @@ class OvrigaBerakningarPage;
 class ResultCommands;
 class RoomSearchDialog;
 class SammanstallningPage;
+class StringGrid;
 class TabWidget;
 
 class MainWindow : public QMainWindow, private ProjectView {
@@ -63,8 +64,9 @@ class MainWindow : public QMainWindow, private ProjectView {
     SammanstallningPage *sammanstallningPage() const { return sammanstallning_; }
     OvrigaBerakningarPage *ovrigaBerakningarPage() const { return ovriga_; }
     AbsorptionPage *absorptionPage() const { return absorption_; }
-    RoomSearchDialog *roomSearchDialog() const { return roomSearch_; }
-    AboutBox *aboutBox() const { return aboutBox_; }
+    // Built on first use: most sessions never open them.
+    RoomSearchDialog *roomSearchDialog();
+    AboutBox *aboutBox();
     ResultCommands *resultCommands() const { return resultCommands_; }
 
     // Opens the project named on the command line (also run by the first activation).
@@ -120,6 +122,7 @@ class MainWindow : public QMainWindow, private ProjectView {
     void connectPages();
     // Grid column widths follow the window's size; tab widths share the tab bar.
     void fitColumns();
+    void fitColumnsOf(const StringGrid *grid); // the page holding the grid
     void FormConstrainedResize();
 
     // ProjectView: the session's view of the window (MainWindowProject.cpp)

@@ -124,11 +124,12 @@ TextSource MainWindow::VisaSammanstallning() {
 void MainWindow::SoekButtonClick() {
     if (state().ProjectPath.empty())
         return;
-    roomSearch_->PrepareRoomSearch(Q_(state().LastSearchNr));
-    if (!roomSearch_->DialogBoxRutin(session_))
+    RoomSearchDialog *search = roomSearchDialog();
+    search->PrepareRoomSearch(Q_(state().LastSearchNr));
+    if (!search->DialogBoxRutin(session_))
         return;
     int number = 0;
-    if (TryToInteger(S_(roomSearch_->StrackNr->currentText()), number))
+    if (TryToInteger(S_(search->StrackNr->currentText()), number))
         session_.ShowFoundRoom(number);
 }
 

@@ -4,6 +4,7 @@
 
 #include "auxcalc/CellNumbers.h"
 #include "ui/DirectivityPicture.h"
+#include "ui/Icons.h"
 #include "ui/ReferenceCurveWindow.h"
 #include "ui/StringGrid.h"
 
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,7 +159,7 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(PageContext context, QWidget *paren
     aButtons->setSpacing(Spacing);
     AvstCalcButton = new QToolButton(avst);
     AvstCalcButton->setObjectName(QStringLiteral("AvstCalcButton"));
-    AvstCalcButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    AvstCalcButton->setIcon(Icon(BundledIcon::Apply));
     AvstCalcButton->setToolTip(QStringLiteral("Beräkna"));
     AvstInfogaButton = MakeButton(avst, QStringLiteral("Infoga rad"), "AvstInfogaButton",
                                   QStringLiteral("Infogar rad under markerad rad"));
@@ -219,8 +219,6 @@ OvrigaBerakningarPage::OvrigaBerakningarPage(PageContext context, QWidget *paren
         AvstGrid->setCell(c, 1, "Hz");
     AvstGrid->setCell(0, AvstGrid->rowCountTotal() - 1, "Resultat dB");
 
-    curveWindow_ = new ReferenceCurveWindow(
-        [this](bool ters) { return wall_->Diagram(RwGrid->currentRow(), ters); }, this);
     wireWall();
     wireNewArea();
     wireRef();

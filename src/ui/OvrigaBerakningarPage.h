@@ -43,7 +43,8 @@ class OvrigaBerakningarPage : public QWidget {
     void setReportJobSource(std::function<reports::AuxReportJob()> source) {
         reportJob_ = std::move(source);
     }
-    ReferenceCurveWindow *referenceCurveWindow() const { return curveWindow_; }
+    // Built when "Ljudkurva" is first ticked.
+    ReferenceCurveWindow *referenceCurveWindow();
 
     void RwCalcButtonClick();
     void RwNyClick();

@@ -82,11 +82,11 @@ void OvrigaBerakningarPage::wireWall() {
         showDiffRw(o.showDiffRwGroupBox);
         RwGrid->repaintGrid();
         if (Ljudkurva->isChecked())
-            curveWindow_->RitaDiagram();
+            referenceCurveWindow()->RitaDiagram();
     });
     connect(RwGrid, &StringGrid::mousePressedAt, this, [this] {
         if (Ljudkurva->isChecked())
-            curveWindow_->RitaDiagram();
+            referenceCurveWindow()->RitaDiagram();
     });
     connect(RwGrid, &StringGrid::gridExit, this, [this] {
         wall_->RwGridExit();
@@ -101,16 +101,25 @@ void OvrigaBerakningarPage::wireWall() {
         [this](int row) { return wall_->RwRaderaSpeedButtonClick(row, prompts_); }, repaint);
     connect(Ljudkurva, &QCheckBox::toggled, this, [this](bool on) {
         if (on) {
-            curveWindow_->RitaDiagram();
-            curveWindow_->show();
-            curveWindow_->raise();
-        } else {
+            ReferenceCurveWindow *curve = referenceCurveWindow();
+            curve->RitaDiagram();
+            curve->show();
+            curve->raise();
+        } else if (curveWindow_) {
             curveWindow_->hide();
         }
     });
-    connect(curveWindow_, &ReferenceCurveWindow::closed, this,
-            [this] { Ljudkurva->setChecked(false); });
     connect(UtskriftRW, &QPushButton::clicked, this, &OvrigaBerakningarPage::UtskriftRWClick);
+}
+
+ReferenceCurveWindow *OvrigaBerakningarPage::referenceCurveWindow() {
+    if (!curveWindow_) {
+        curveWindow_ = new ReferenceCurveWindow(
+            [this](bool ters) { return wall_->Diagram(RwGrid->currentRow(), ters); }, this);
+        connect(curveWindow_, &ReferenceCurveWindow::closed, this,
+                [this] { Ljudkurva->setChecked(false); });
+    }
+    return curveWindow_;
 }
 
 void OvrigaBerakningarPage::RwCalcButtonClick() {
@@ -121,7 +130,7 @@ void OvrigaBerakningarPage::RwCalcButtonClick() {
         RwGrid->scrollTo(RwGrid->gridModel()->index(top, 0), QAbstractItemView::PositionAtTop);
     RwGrid->repaintGrid();
     if (Ljudkurva->isChecked())
-        curveWindow_->RitaDiagram();
+        referenceCurveWindow()->RitaDiagram();
 }
 
 void OvrigaBerakningarPage::showDiffRw(bool visible) {

@@ -16,8 +16,8 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     : QTableView(parent), grid_(columns, rows) {
     model_ = new TextGridModel(&grid_, fixedRows, fixedColumns, this);
     delegate_ = new GridDelegate(this);
-    setModel(model_);
-    setItemDelegate(delegate_);
+    // The headers are set up before the model comes: visible headers would measure every
+    // section's heading for their size.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -25,6 +25,8 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight());
+    setModel(model_);
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,17 +154,22 @@ void StringGrid::fitHeightToRows(int rows) {
 
 void StringGrid::setColumnWidthsVcl(const std::vector<int> &widths) {
     vclWidths_ = widths;
+    bool changed = false;
     for (int c = 0; c < int(widths.size()) && c < grid_.columnCount(); ++c) {
-        if (widths[c] <= 0) {
-            setColumnHidden(c, true);
-        } else {
-            setColumnHidden(c, false);
-            // A Qt section holds its grid line, a VCL column width does not.
+        const bool hide = widths[c] <= 0;
+        if (isColumnHidden(c) != hide) {
+            setColumnHidden(c, hide);
+            changed = true;
+        }
+        // A Qt section holds its grid line, a VCL column width does not.
+        if (!hide && columnWidth(c) != widths[c] + LineWidth) {
             setColumnWidth(c, widths[c] + LineWidth);
+            changed = true;
         }
     }
     syncFrozen();
-    viewport()->update();
+    if (changed)
+        viewport()->update();
 }
 
 int StringGrid::columnWidthVcl(int col) const {
@@ -196,7 +203,20 @@ bool StringGrid::hasVerticalScrollBar() const {
 }
 
 int StringGrid::textWidth(const QString &text) const {
-    return fontMetrics().horizontalAdvance(text);
+    auto known = textWidths_.constFind(text);
+    if (known != textWidths_.cend())
+        return *known;
+    const int width = fontMetrics().horizontalAdvance(text);
+    if (textWidths_.size() > 256) // texts of cells that change: no use keeping them all
+        textWidths_.clear();
+    textWidths_.insert(text, width);
+    return width;
+}
+
+void StringGrid::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        textWidths_.clear();
+    QTableView::changeEvent(event);
 }
 
 void StringGrid::commitEdit() {

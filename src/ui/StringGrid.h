@@ -6,6 +6,7 @@
 #include "core/TextGrid.h"
 #include "ui/TextGridModel.h"
 
+#include <QHash>
 #include <QTableView>
 
 #include <vector>
@@ -43,12 +44,14 @@ class StringGrid : public QTableView {
     int heightForRows(int rows) const;
     void fitHeightToRows(int rows);
 
-    // VCL column widths: a width of 0 hides the column.
+    // VCL column widths: a width of 0 hides the column. Columns already at their width are
+    // left alone, so fitting again after every reset costs nothing when nothing moved.
     void setColumnWidthsVcl(const std::vector<int> &widths);
     int columnWidthVcl(int col) const;
     bool hasVerticalScrollBar() const;
     // What a width fit leaves at the right: the vertical scroll bar when shown, and a margin.
     int scrollBarAllowance() const;
+    // Measured once per text and font: the widths are fitted again on every reset.
     int textWidth(const QString &text) const;
     // `columns` columns of width `width`, the one at `hidden` (when above 0) at no width, and
     // the first column taking what the others leave.
@@ -76,6 +79,7 @@ class StringGrid : public QTableView {
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
+    void changeEvent(QEvent *event) override;
 
   private:
     int frozenHeight() const;
@@ -89,6 +93,7 @@ class StringGrid : public QTableView {
     GridDelegate *delegate_;
     std::vector<int> vclWidths_;
     QTableView *frozen_ = nullptr; // the fixed rows, when frozen
+    mutable QHash<QString, int> textWidths_;
 };
 
 } // namespace aurelix::ui

@@ -70,12 +70,16 @@ class FakeView : public ProjectView {
     int nummer = -1, roomCount = -1;
     std::string pathLabel = ".....";
     bool controlsEnabled = false;
-    int tabChanges = 0, opened = 0, copied = 0;
+    int tabChanges = 0, opened = 0, copied = 0, roomLoads = 0;
+    std::string passedAnyway; // a room the room check passes whatever it holds
 
     TGeneralData generalFields() override { return general; }
     TRoomData roomFields() override { return room; }
     void showGeneral(const TGeneralData &g) override { general = g; }
-    void showRoom(const TRoomData &r) override { room = r; }
+    void showRoom(const TRoomData &r) override {
+        room = r;
+        ++roomLoads;
+    }
     void resetRoomFields() override { room = ResetRoom(); }
     void resetFanFields() override {
         general.Fabrikat = general.Typ = general.Storlek = general.Luftflow = "";
@@ -91,7 +95,10 @@ class FakeView : public ProjectView {
     void setActiveTab(ProjectTab t) override { tab = t; }
     void runTabChange() override { ++tabChanges; }
     bool KontrolleraAllmIndata() override { return !MissingGeneralInputs(general).empty(); }
-    bool KontrolleraIndata() override { return !MissingRoomInputs(room).empty(); }
+    bool KontrolleraIndata() override {
+        return (passedAnyway.empty() || room.RumsNrNamn != passedAnyway) &&
+               !MissingRoomInputs(room).empty();
+    }
     void projectOpened() override { ++opened; }
     void projectCopied() override { ++copied; }
 };
@@ -644,6 +651,56 @@ TEST_F(SessionTest, ErrorSearchStopsAtTheFirstIncompleteRoom) {
     session.SoekFel();
     EXPECT_TRUE(session.state().GeneralInputError);
     EXPECT_EQ(view.tab, ProjectTab::AllmIndata);
+}
+
+// The rooms on the way are checked from their records: only the room the search ends on is
+// put into the window.
+TEST_F(SessionTest, ErrorSearchLoadsOnlyTheRoomItEndsOn) {
+    struct Case {
+        int incomplete; // 0: every room passes
+        int endsOn;
+    };
+    for (const Case c : {Case{47, 47}, Case{1, 1}, Case{0, 60}}) {
+        TGeneralData g = CompleteGeneral();
+        g.Version = "1";
+        std::vector<TRoomData> rooms;
+        for (int i = 1; i <= 60; ++i) {
+            rooms.push_back(CompleteRoom("Rum " + std::to_string(i)));
+            if (c.incomplete && (i == c.incomplete || i == c.incomplete + 3))
+                rooms.back().DonLw = "";
+        }
+        support::WriteProject(file(), g, rooms);
+        open();
+        view.tab = ProjectTab::Sammanstallning;
+        const int tabChanges = view.tabChanges;
+        view.roomLoads = 0;
+        session.SoekFel();
+        EXPECT_EQ(view.roomLoads, 1) << c.incomplete;
+        EXPECT_EQ(session.state().Nummer, c.endsOn);
+        EXPECT_EQ(view.room.RumsNrNamn, "Rum " + std::to_string(c.endsOn));
+        EXPECT_EQ(session.state().RoomInputError, c.incomplete != 0);
+        EXPECT_EQ(view.tab, c.incomplete ? ProjectTab::Indata : ProjectTab::Sammanstallning);
+        EXPECT_EQ(view.tabChanges - tabChanges, c.incomplete ? 1 : 0);
+    }
+}
+
+// The window's own check has the last word: a room it passes does not end the search.
+TEST_F(SessionTest, ErrorSearchGoesOnWhenTheWindowPassesTheRoom) {
+    TGeneralData g = CompleteGeneral();
+    g.Version = "1";
+    std::vector<TRoomData> rooms;
+    for (int i = 1; i <= 5; ++i)
+        rooms.push_back(CompleteRoom("Rum " + std::to_string(i)));
+    rooms[1].Q = "";
+    rooms[3].Q = "";
+    support::WriteProject(file(), g, rooms);
+    open();
+    view.passedAnyway = "Rum 2";
+    view.roomLoads = 0;
+    session.SoekFel();
+    EXPECT_EQ(session.state().Nummer, 4);
+    EXPECT_TRUE(session.state().RoomInputError);
+    EXPECT_EQ(view.roomLoads, 2);
 }
 
 TEST_F(SessionTest, ErrorSearchKeepsTheRoomEditsWhenItStopsAtTheGeneralData) {
