@@ -138,7 +138,7 @@ void AbsorptionPage::UtskriftAbsClick() {
     const reports::AbsorptionReport report{YtGrid->grid(), Rumsnamn->text().toStdString(),
                                            table_->M2Sabine, table_->bandTotals};
     const reports::AuxReportOutcome o = PrintAbsorptionReportWithDialog(
-        window(), reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
+        ctx_.dialogs, reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
     if (!o.refusal.empty())
         ctx_.dialogs.information(QString::fromStdString(o.refusal));
 }

@@ -141,7 +141,7 @@ void OvrigaBerakningarPage::UtskriftRWClick() {
         rows.push_back(RwGrid->currentRow());
     const reports::WallReport report{RwGrid->grid(), Text(RumsnamnRW), rows};
     const reports::AuxReportOutcome o = PrintWallReportWithDialog(
-        window(), reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
+        ctx_.dialogs, reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
     if (!o.refusal.empty())
         ctx_.dialogs.information(QString::fromStdString(o.refusal));
 }
@@ -305,7 +305,7 @@ void OvrigaBerakningarPage::UtskriftUtomhusClick() {
     const reports::OutdoorReport report{AvstGrid->grid(),
                                         {outdoor_->dBAEdit, outdoor_->dBBEdit, outdoor_->dBCEdit}};
     const reports::AuxReportOutcome o = PrintOutdoorReportWithDialog(
-        window(), reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
+        ctx_.dialogs, reportJob_ ? reportJob_() : reports::AuxReportJob{}, report, ctx_.fmt);
     if (!o.refusal.empty())
         ctx_.dialogs.information(QString::fromStdString(o.refusal));
 }

@@ -66,12 +66,12 @@ PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
 namespace {
 
 reports::AuxReportOutcome
-PrintAuxReport(QWidget *parent, const std::string &refusal,
+PrintAuxReport(Dialogs &dialogs, const std::string &refusal,
                const std::function<reports::AuxReportOutcome(reports::Canvas &)> &print) {
     if (!refusal.empty())
         return reports::AuxReportOutcome{false, 0, refusal};
     reports::AuxReportOutcome outcome;
-    const bool printed = PrintReportWithDialog(parent, [&](reports::Canvas &canvas) {
+    const bool printed = dialogs.printReport([&](reports::Canvas &canvas) {
         outcome = print(canvas);
         return outcome.printed;
     });
@@ -81,30 +81,30 @@ PrintAuxReport(QWidget *parent, const std::string &refusal,
 
 } // namespace
 
-reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
+reports::AuxReportOutcome PrintAbsorptionReportWithDialog(Dialogs &dialogs,
                                                           const reports::AuxReportJob &job,
                                                           const reports::AbsorptionReport &report,
                                                           const NumberFormat &fmt) {
     return PrintAuxReport(
-        parent, reports::AbsorptionReportRefusal(report, fmt),
+        dialogs, reports::AbsorptionReportRefusal(report, fmt),
         [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
 }
 
-reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
+reports::AuxReportOutcome PrintWallReportWithDialog(Dialogs &dialogs,
                                                     const reports::AuxReportJob &job,
                                                     const reports::WallReport &report,
                                                     const NumberFormat &fmt) {
-    return PrintAuxReport(parent, reports::WallReportRefusal(report, fmt), [&](reports::Canvas &c) {
-        return reports::PrintWallReport(c, job, report, fmt);
-    });
+    return PrintAuxReport(
+        dialogs, reports::WallReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintWallReport(c, job, report, fmt); });
 }
 
-reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
+reports::AuxReportOutcome PrintOutdoorReportWithDialog(Dialogs &dialogs,
                                                        const reports::AuxReportJob &job,
                                                        const reports::OutdoorReport &report,
                                                        const NumberFormat &fmt) {
     return PrintAuxReport(
-        parent, reports::OutdoorReportRefusal(report, fmt),
+        dialogs, reports::OutdoorReportRefusal(report, fmt),
         [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
 }
 

@@ -137,6 +137,22 @@ class AbsorptionPageTest : public QObject {
         QVERIFY(f.dialogs->lastText().startsWith(QStringLiteral("Ingen utskrift")));
     }
 
+    // A result is printed through the window's print dialog, which tests answer: cancelled
+    // first, then printed with the surface on the page.
+    void printGoesThroughTheWindowsDialogs() {
+        QVERIFY(drag(2, 1));
+        TypeCell(ytGrid(), 1, 1, "50");
+        f.dialogs->printAnswers << false << true;
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->printed.empty());
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->printAnswers.isEmpty());
+        QCOMPARE(f.dialogs->printed.size(), size_t(1));
+        const auto &texts = f.dialogs->printed[0]->drawn;
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+                            [](const reports::DrawnText &t) { return t.text == "Golv, trä"; }));
+    }
+
     // The row buttons act on the table's row; a deletion marks the project changed.
     void insertAndDelete() {
         QVERIFY(drag(2, 1));
