@@ -8,6 +8,7 @@
 
 #include "RoomFixtures.h"
 
+#include "core/Attenuation.h"
 #include "ui/AbsorptionPage.h"
 #include "ui/CatalogueWindow.h"
 #include "ui/LibraryFolderDialog.h"
@@ -226,23 +227,16 @@ class WindowMonkeyTest : public QObject {
     MonkeyDialogs *dialogs = nullptr;
     QStringList hangingModals; // modal boxes found open, closed by the watchdog
 
-    QList<QWidget *> pages() const {
-        return {w.form->filhanteringPage(),
-                w.form->allmannaIndataPage(),
-                w.form->indataPage(),
-                w.form->sammanstallningPage(),
-                w.form->ovrigaBerakningarPage(),
-                w.form->absorptionPage()};
-    }
-    QWidget *currentPage() const { return pages()[int(w.form->currentTab())]; }
-
+    // What a user can reach now: the shown tab and the top panel ("E&xit" aside), not the
+    // other windows and not a grid's cell editor.
     template <typename T> QList<T *> usable() const {
         QList<T *> found;
-        for (T *c : currentPage()->findChildren<T *>()) {
+        for (T *c : w.form->findChildren<T *>()) {
             bool inGrid = false;
             for (QWidget *p = c->parentWidget(); p && !inGrid; p = p->parentWidget())
                 inGrid = qobject_cast<QAbstractItemView *>(p) != nullptr;
-            if (!inGrid && c->isVisible() && c->isEnabled())
+            if (!inGrid && c->window() == w.form.get() && c->isVisible() && c->isEnabled() &&
+                c->objectName() != QStringLiteral("ExitSpeedButton"))
                 found << c;
         }
         return found;
@@ -410,9 +404,9 @@ class WindowMonkeyTest : public QObject {
         static const std::vector<Action> actions = {
             {30, &WindowMonkeyTest::typeField},    {20, &WindowMonkeyTest::typeCell},
             {12, &WindowMonkeyTest::clickButton},  {5, &WindowMonkeyTest::toggleCheckBox},
-            {5, &WindowMonkeyTest::chooseInCombo}, {10, &WindowMonkeyTest::changeTab},
-            {8, &WindowMonkeyTest::stepRoom},      {3, &WindowMonkeyTest::newRoom},
-            {2, &WindowMonkeyTest::deleteRoom},    {2, &WindowMonkeyTest::reopen},
+            {5, &WindowMonkeyTest::chooseInCombo}, {12, &WindowMonkeyTest::changeTab},
+            {5, &WindowMonkeyTest::stepRoom},      {2, &WindowMonkeyTest::newRoom},
+            {1, &WindowMonkeyTest::deleteRoom},    {2, &WindowMonkeyTest::reopen},
         };
         int total = 0;
         for (const Action &a : actions)
@@ -452,6 +446,12 @@ class WindowMonkeyTest : public QObject {
 
     void monkey_data() {
         QTest::addColumn<unsigned>("seed");
+        // MONKEY_SEED=n runs one other seed instead, to chase a failure or look further.
+        if (qEnvironmentVariableIsSet("MONKEY_SEED")) {
+            const unsigned seed = qEnvironmentVariable("MONKEY_SEED").toUInt();
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            return;
+        }
         QTest::newRow("seed 1") << 1u;
         QTest::newRow("seed 20261213") << 20261213u;
         QTest::newRow("seed 4242") << 4242u;
@@ -461,6 +461,7 @@ class WindowMonkeyTest : public QObject {
         QFETCH(unsigned, seed);
         currentSeed = seed;
         loggedSteps = 0;
+        currentStep = 0;
         traceSteps = qEnvironmentVariableIsSet("MONKEY_TRACE");
         rng.seed(seed);
         hangingModals.clear();
@@ -504,8 +505,13 @@ class WindowMonkeyTest : public QObject {
         sigaction(SIGABRT, &previousAbort, nullptr);
         sigaction(SIGSEGV, &previousSegv, nullptr);
 
+        // Leaving "Indata" stores the shown room: the file then holds what the window shows.
+        const bool onRoom = w.form->currentTab() == MainWindow::TabIndata;
+        w.form->selectTab(MainWindow::TabFilhantering);
+        closeModals();
         const ProjectState state = w.form->state();
         int fileRooms = -1;
+        bool compared = false;
         if (state.FileValid) {
             const auto file = w.form->session().projectFile();
             fileRooms = int(projectfile::RecordCount(file)) - 1;
@@ -515,6 +521,18 @@ class WindowMonkeyTest : public QObject {
                                 .arg(state.Nummer)
                                 .arg(state.RoomCount)
                                 .arg(fileRooms));
+            if (onRoom && !state.DataChanged && state.Nummer >= 1 && state.Nummer <= fileRooms) {
+                // The list's rows past the last one in use are hidden, not gone: a store
+                // writes them too.
+                w.widget<StringGrid>("DampningsGrid")->grid().setRowCount(DampningsFullRowCount);
+                RecordBytes shown{};
+                EncodeRoom(w.form->roomFromWindow(), shown);
+                if (!(DecodeRoom(shown) ==
+                      StoredRoom(QString::fromStdString(file.string()), state.Nummer)))
+                    return fail(QStringLiteral("room %1 in the file differs from the window")
+                                    .arg(state.Nummer));
+                compared = true;
+            }
         }
         w.form.reset();
         QDir folder(w.dir->path());
@@ -523,8 +541,9 @@ class WindowMonkeyTest : public QObject {
             if (!problem.isEmpty())
                 return fail(f.fileName() + QStringLiteral(": ") + problem);
         }
-        qInfo("seed %u: %d messages and questions, project %s with %d rooms", seed,
-              dialogs->messages, state.FileValid ? "open" : "closed", fileRooms);
+        qInfo("seed %u: %d messages and questions, project %s with %d rooms%s", seed,
+              dialogs->messages, state.FileValid ? "open" : "closed", fileRooms,
+              compared ? ", the shown room as stored" : "");
     }
 };
 
