@@ -436,6 +436,26 @@ class WindowMonkeyTest : public QObject {
             popup->close();
     }
 
+    // After every step the open project's file is whole and holds the rooms the window
+    // counts (the shown room may be a new one, not stored yet).
+    QString openProjectProblem() const {
+        const ProjectState &state = w.form->state();
+        if (!state.FileValid)
+            return QString();
+        const auto file = w.form->session().projectFile();
+        if (const QString problem = ProjectFileProblem(file); !problem.isEmpty())
+            return QString::fromStdString(file.filename().string()) + QStringLiteral(": ") +
+                   problem;
+        const int fileRooms = int(projectfile::RecordCount(file)) - 1;
+        if (state.RoomCount < fileRooms || state.RoomCount > fileRooms + 1 || state.Nummer < 0 ||
+            state.Nummer > state.RoomCount)
+            return QStringLiteral("window shows room %1 of %2, the file holds %3")
+                .arg(state.Nummer)
+                .arg(state.RoomCount)
+                .arg(fileRooms);
+        return QString();
+    }
+
     void fail(const QString &why) {
         WriteLog(STDERR_FILENO);
         QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(currentSeed).arg(why)));
@@ -446,19 +466,22 @@ class WindowMonkeyTest : public QObject {
 
     void monkey_data() {
         QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<char>("separator"); // the machine's decimal separator
         // MONKEY_SEED=n runs one other seed instead, to chase a failure or look further.
         if (qEnvironmentVariableIsSet("MONKEY_SEED")) {
             const unsigned seed = qEnvironmentVariable("MONKEY_SEED").toUInt();
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            const char separator = qEnvironmentVariableIsSet("MONKEY_POINT") ? '.' : ',';
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << separator;
             return;
         }
-        QTest::newRow("seed 1") << 1u;
-        QTest::newRow("seed 20261213") << 20261213u;
-        QTest::newRow("seed 4242") << 4242u;
+        QTest::newRow("seed 1") << 1u << ',';
+        QTest::newRow("seed 20261213") << 20261213u << ',';
+        QTest::newRow("seed 4242, decimal point") << 4242u << '.';
     }
 
     void monkey() {
         QFETCH(unsigned, seed);
+        QFETCH(char, separator);
         currentSeed = seed;
         loggedSteps = 0;
         currentStep = 0;
@@ -471,7 +494,8 @@ class WindowMonkeyTest : public QObject {
         auto owned = std::make_unique<MonkeyDialogs>(rng, w.dir->path());
         dialogs = owned.get();
         w.dialogs = std::move(owned);
-        w.makeWindow();
+        w.makeWindow(WindowFixture::WithFormat(separator == '.' ? NumberFormat::point()
+                                                                : NumberFormat::comma()));
         w.form->roomSearchDialog()->setRunner([this](RoomSearchDialog &d) {
             QString kind;
             d.StrackNr->setEditText(input(&kind));
@@ -500,6 +524,8 @@ class WindowMonkeyTest : public QObject {
                 return fail(QStringLiteral("modal box left open: ") + hangingModals.join(", "));
             if (QTest::currentTestFailed())
                 return fail(QStringLiteral("step failed"));
+            if (const QString problem = openProjectProblem(); !problem.isEmpty())
+                return fail(problem);
         }
         watchdog.stop();
         sigaction(SIGABRT, &previousAbort, nullptr);
@@ -509,18 +535,14 @@ class WindowMonkeyTest : public QObject {
         const bool onRoom = w.form->currentTab() == MainWindow::TabIndata;
         w.form->selectTab(MainWindow::TabFilhantering);
         closeModals();
+        if (const QString problem = openProjectProblem(); !problem.isEmpty())
+            return fail(problem);
         const ProjectState state = w.form->state();
         int fileRooms = -1;
         bool compared = false;
         if (state.FileValid) {
             const auto file = w.form->session().projectFile();
             fileRooms = int(projectfile::RecordCount(file)) - 1;
-            if (state.RoomCount < fileRooms || state.RoomCount > fileRooms + 1 ||
-                state.Nummer < 0 || state.Nummer > state.RoomCount)
-                return fail(QStringLiteral("window shows room %1 of %2, the file holds %3")
-                                .arg(state.Nummer)
-                                .arg(state.RoomCount)
-                                .arg(fileRooms));
             if (onRoom && !state.DataChanged && state.Nummer >= 1 && state.Nummer <= fileRooms) {
                 // The list's rows past the last one in use are hidden, not gone: a store
                 // writes them too.
