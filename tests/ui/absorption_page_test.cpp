@@ -9,6 +9,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 
 using namespace aurelix;
 using namespace aurelix::ui;
@@ -143,6 +144,13 @@ class AbsorptionPageTest : public QObject {
         QVERIFY(drag(2, 1));
         TypeCell(ytGrid(), 1, 1, "50");
         f.dialogs->printAnswers << false << true;
+        // A print dialog of its own would wait for an answer: closed, so the test fails.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(500);
         f.widget<QPushButton>("UtskriftAbs")->click();
         QVERIFY(f.dialogs->printed.empty());
         f.widget<QPushButton>("UtskriftAbs")->click();
