@@ -9,11 +9,8 @@
 #include "RoomFixtures.h"
 
 #include "core/Attenuation.h"
-#include "ui/AbsorptionPage.h"
 #include "ui/CatalogueWindow.h"
 #include "ui/LibraryFolderDialog.h"
-#include "ui/OvrigaBerakningarPage.h"
-#include "ui/SammanstallningPage.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -23,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -67,12 +63,14 @@ void LogStep(const QString &text) {
     const QByteArray utf8 = QStringLiteral("%1 %2").arg(currentStep).arg(text).toUtf8();
     std::snprintf(slot.data(), slot.size(), "%s", utf8.constData());
     ++loggedSteps;
-    if (traceSteps)
-        std::printf("%s\n", slot.data()), std::fflush(stdout);
+    if (traceSteps) {
+        std::printf("%s\n", slot.data());
+        std::fflush(stdout);
+    }
 }
 
-struct sigaction previousAbort {
-}, previousSegv{};
+using SignalAction = struct sigaction;
+SignalAction previousAbort{}, previousSegv{};
 
 void OnFatalSignal(int sig) {
     WriteLog(STDERR_FILENO);
@@ -507,7 +505,7 @@ class WindowMonkeyTest : public QObject {
             catalogue->setModalRunner([](QDialog &) {});
         reopen();
 
-        struct sigaction onFatal {};
+        SignalAction onFatal{};
         onFatal.sa_handler = OnFatalSignal;
         sigaction(SIGABRT, &onFatal, &previousAbort);
         sigaction(SIGSEGV, &onFatal, &previousSegv);
