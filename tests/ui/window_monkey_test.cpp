@@ -3,8 +3,10 @@
 // question and file dialog in the test's folder. No step may crash or leave a modal box
 // hanging, and afterwards every project file in the folder reads back whole.
 //
-// Each run is reproducible from its seed. MONKEY_TRACE=1 prints every step as it runs; a
-// failure (or a fatal signal) prints the seed and the last steps.
+// Each run is reproducible from its seed. A failure (or a fatal signal) prints the seed and
+// the last steps. To chase one or look further: MONKEY_TRACE=1 prints every step as it runs,
+// MONKEY_SEED=n runs that seed alone (MONKEY_POINT=1: under the decimal point) and
+// MONKEY_STEPS=n sets the run's length.
 
 #include "RoomFixtures.h"
 
@@ -513,7 +515,11 @@ class WindowMonkeyTest : public QObject {
         connect(&watchdog, &QTimer::timeout, this, [this] { closeModals(); });
         watchdog.start(20);
 
-        for (currentStep = 0; currentStep < Steps; ++currentStep) {
+        // MONKEY_STEPS=n makes a longer (or shorter) run.
+        const int steps = qEnvironmentVariableIsSet("MONKEY_STEPS")
+                              ? qEnvironmentVariableIntValue("MONKEY_STEPS")
+                              : Steps;
+        for (currentStep = 0; currentStep < steps; ++currentStep) {
             if (!w.form->isActiveWindow())
                 w.form->activateWindow();
             randomAction();
