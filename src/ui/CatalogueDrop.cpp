@@ -36,15 +36,18 @@ QMimeData *CatalogueDragMime(CatalogueListKind kind, int col, int row) {
 }
 
 CatalogueDropTarget::CatalogueDropTarget(StringGrid *grid, Accept accept, Drop drop)
-    : QObject(grid), grid_(grid), accept_(std::move(accept)), drop_(std::move(drop)) {
+    : QObject(grid), grid_(grid), viewport_(grid->viewport()), accept_(std::move(accept)),
+      drop_(std::move(drop)) {
     grid->setAcceptDrops(true);
     grid->viewport()->setAcceptDrops(true);
-    grid->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool CatalogueDropTarget::eventFilter(QObject *watched, QEvent *event) {
+    // The grid is not asked for its viewport here: while the grid is destroyed, the viewport
+    // still sends events and the grid is no scroll area any more.
     const QEvent::Type t = event->type();
-    if (watched != grid_->viewport() ||
+    if (watched != viewport_ ||
         (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop))
         return QObject::eventFilter(watched, event);
     auto *e = static_cast<QDropEvent *>(event);

@@ -41,6 +41,7 @@ class CatalogueDropTarget : public QObject {
 
   private:
     StringGrid *grid_;
+    QObject *viewport_;
     Accept accept_;
     Drop drop_;
 };

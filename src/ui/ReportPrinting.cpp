@@ -31,20 +31,10 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw) {
 
 namespace {
 
-using ReportPrinter = std::function<bool(const ReportDrawing &)>;
-
-ReportPrinter ThroughDialog(QWidget *parent) {
-    return [parent](const ReportDrawing &draw) { return PrintReportWithDialog(parent, draw); };
-}
-
-ReportPrinter ThroughDialogs(Dialogs &dialogs) {
-    return [&dialogs](const ReportDrawing &draw) { return dialogs.printReport(draw); };
-}
-
-std::optional<reports::RoomReportOutcome> PrintRoomReportThrough(const ReportPrinter &print,
-                                                                 const reports::RoomReportJob &job,
-                                                                 const std::vector<int> &rooms,
-                                                                 const reports::RoomLoader &load) {
+std::optional<reports::RoomReportOutcome>
+PrintRoomReportThrough(const std::function<bool(const ReportDrawing &)> &print,
+                       const reports::RoomReportJob &job, const std::vector<int> &rooms,
+                       const reports::RoomLoader &load) {
     reports::RoomReportOutcome outcome;
     const bool printed = print([&](reports::Canvas &canvas) {
         outcome = reports::PrintRoomReport(canvas, job, rooms, load);
@@ -60,24 +50,28 @@ std::optional<reports::RoomReportOutcome> PrintRoomReportThrough(const ReportPri
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(ThroughDialog(parent), job, rooms, load);
+    return PrintRoomReportThrough(
+        [parent](const ReportDrawing &draw) { return PrintReportWithDialog(parent, draw); }, job,
+        rooms, load);
 }
 
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(ThroughDialogs(dialogs), job, rooms, load);
+    return PrintRoomReportThrough(
+        [&dialogs](const ReportDrawing &draw) { return dialogs.printReport(draw); }, job, rooms,
+        load);
 }
 
 namespace {
 
 reports::AuxReportOutcome
-PrintAuxReport(const ReportPrinter &printer, const std::string &refusal,
+PrintAuxReport(Dialogs &dialogs, const std::string &refusal,
                const std::function<reports::AuxReportOutcome(reports::Canvas &)> &print) {
     if (!refusal.empty())
         return reports::AuxReportOutcome{false, 0, refusal};
     reports::AuxReportOutcome outcome;
-    const bool printed = printer([&](reports::Canvas &canvas) {
+    const bool printed = dialogs.printReport([&](reports::Canvas &canvas) {
         outcome = print(canvas);
         return outcome.printed;
     });
@@ -85,73 +79,33 @@ PrintAuxReport(const ReportPrinter &printer, const std::string &refusal,
     return outcome;
 }
 
-reports::AuxReportOutcome PrintAbsorption(const ReportPrinter &printer,
-                                          const reports::AuxReportJob &job,
-                                          const reports::AbsorptionReport &report,
-                                          const NumberFormat &fmt) {
-    return PrintAuxReport(
-        printer, reports::AbsorptionReportRefusal(report, fmt),
-        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
-}
-
-reports::AuxReportOutcome PrintWall(const ReportPrinter &printer, const reports::AuxReportJob &job,
-                                    const reports::WallReport &report, const NumberFormat &fmt) {
-    return PrintAuxReport(
-        printer, reports::WallReportRefusal(report, fmt),
-        [&](reports::Canvas &c) { return reports::PrintWallReport(c, job, report, fmt); });
-}
-
-reports::AuxReportOutcome PrintOutdoor(const ReportPrinter &printer,
-                                       const reports::AuxReportJob &job,
-                                       const reports::OutdoorReport &report,
-                                       const NumberFormat &fmt) {
-    return PrintAuxReport(
-        printer, reports::OutdoorReportRefusal(report, fmt),
-        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
-}
-
 } // namespace
-
-reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
-                                                          const reports::AuxReportJob &job,
-                                                          const reports::AbsorptionReport &report,
-                                                          const NumberFormat &fmt) {
-    return PrintAbsorption(ThroughDialog(parent), job, report, fmt);
-}
-
-reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
-                                                    const reports::AuxReportJob &job,
-                                                    const reports::WallReport &report,
-                                                    const NumberFormat &fmt) {
-    return PrintWall(ThroughDialog(parent), job, report, fmt);
-}
-
-reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
-                                                       const reports::AuxReportJob &job,
-                                                       const reports::OutdoorReport &report,
-                                                       const NumberFormat &fmt) {
-    return PrintOutdoor(ThroughDialog(parent), job, report, fmt);
-}
 
 reports::AuxReportOutcome PrintAbsorptionReportWithDialog(Dialogs &dialogs,
                                                           const reports::AuxReportJob &job,
                                                           const reports::AbsorptionReport &report,
                                                           const NumberFormat &fmt) {
-    return PrintAbsorption(ThroughDialogs(dialogs), job, report, fmt);
+    return PrintAuxReport(
+        dialogs, reports::AbsorptionReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintAbsorptionReport(c, job, report, fmt); });
 }
 
 reports::AuxReportOutcome PrintWallReportWithDialog(Dialogs &dialogs,
                                                     const reports::AuxReportJob &job,
                                                     const reports::WallReport &report,
                                                     const NumberFormat &fmt) {
-    return PrintWall(ThroughDialogs(dialogs), job, report, fmt);
+    return PrintAuxReport(
+        dialogs, reports::WallReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintWallReport(c, job, report, fmt); });
 }
 
 reports::AuxReportOutcome PrintOutdoorReportWithDialog(Dialogs &dialogs,
                                                        const reports::AuxReportJob &job,
                                                        const reports::OutdoorReport &report,
                                                        const NumberFormat &fmt) {
-    return PrintOutdoor(ThroughDialogs(dialogs), job, report, fmt);
+    return PrintAuxReport(
+        dialogs, reports::OutdoorReportRefusal(report, fmt),
+        [&](reports::Canvas &c) { return reports::PrintOutdoorReport(c, job, report, fmt); });
 }
 
 } // namespace aurelix::ui

@@ -32,20 +32,8 @@ PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
 
 // The three auxiliary reports after their calculation has run in the window. A calculation
 // without a result asks for no printer: the outcome's refusal says why, for the window to
-// show. Otherwise the dialogs as above; printed is false when the user cancelled.
-reports::AuxReportOutcome PrintAbsorptionReportWithDialog(QWidget *parent,
-                                                          const reports::AuxReportJob &job,
-                                                          const reports::AbsorptionReport &report,
-                                                          const NumberFormat &fmt);
-reports::AuxReportOutcome PrintWallReportWithDialog(QWidget *parent,
-                                                    const reports::AuxReportJob &job,
-                                                    const reports::WallReport &report,
-                                                    const NumberFormat &fmt);
-reports::AuxReportOutcome PrintOutdoorReportWithDialog(QWidget *parent,
-                                                       const reports::AuxReportJob &job,
-                                                       const reports::OutdoorReport &report,
-                                                       const NumberFormat &fmt);
-// The same through the window's dialogs, which tests script.
+// show. Otherwise the window's print dialog (Dialogs::printReport); printed is false when the
+// user cancelled.
 reports::AuxReportOutcome PrintAbsorptionReportWithDialog(Dialogs &dialogs,
                                                           const reports::AuxReportJob &job,
                                                           const reports::AbsorptionReport &report,

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace aurelix;
 using namespace aurelix::ui;
@@ -194,6 +195,29 @@ class AbsorptionPageTest : public QObject {
              QStringLiteral("Golv, trä +50( +0,20){6}"), QStringLiteral("Stol +2( +0,5){6}"),
              QStringLiteral("Total absorptionsarea: 11 m2 Sabine")});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // A result is printed through the window's print dialog, which tests answer: cancelled
+    // first, then printed with the surface on the page.
+    void printGoesThroughTheWindowsDialogs() {
+        QVERIFY(drag(2, 1));
+        TypeCell(ytGrid(), 1, 1, "50");
+        f.dialogs->printAnswers << false << true;
+        // A print dialog of its own would wait for an answer: closed, so the test fails.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(500);
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->printed.empty());
+        f.widget<QPushButton>("UtskriftAbs")->click();
+        QVERIFY(f.dialogs->printAnswers.isEmpty());
+        QCOMPARE(f.dialogs->printed.size(), size_t(1));
+        const auto &texts = f.dialogs->printed[0]->drawn;
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+                            [](const reports::DrawnText &t) { return t.text == "Golv, trä"; }));
     }
 
     // The row buttons act on the table's row; a deletion marks the project changed.

@@ -3,6 +3,7 @@
 
 #include "auxcalc/WallRw.h"
 #include "reports/PageFrame.h"
+#include "ui/Dialogs.h"
 #include "ui/PrintCanvas.h"
 #include "ui/ReportPdf.h"
 #include "ui/ReportPrinting.h"
@@ -130,6 +131,7 @@ class PrintCanvasTest : public QObject {
         const NumberFormat fmt = NumberFormat::comma();
         WallGrid(grid, fmt).RwCalcButtonClick();
         const reports::WallReport report{grid, "Sovrum", {}};
+        QtDialogs dialogs(nullptr);
         bool asked = false;
         QTimer::singleShot(200, [&asked] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
@@ -137,7 +139,7 @@ class PrintCanvasTest : public QObject {
                 dialog->reject();
             }
         });
-        const auto refused = PrintWallReportWithDialog(nullptr, {}, report, fmt);
+        const auto refused = PrintWallReportWithDialog(dialogs, {}, report, fmt);
         QVERIFY(!refused.printed);
         QVERIFY(refused.refusal.rfind("Ingen utskrift: ", 0) == 0);
         QTest::qWait(300);
@@ -146,7 +148,7 @@ class PrintCanvasTest : public QObject {
         grid.setCell(RwColArea, RwWallRow, "10");
         WallGrid(grid, fmt).RwCalcButtonClick();
         AnswerNext<QPrintDialog>(false);
-        const auto cancelled = PrintWallReportWithDialog(nullptr, {}, report, fmt);
+        const auto cancelled = PrintWallReportWithDialog(dialogs, {}, report, fmt);
         QVERIFY(!cancelled.printed);
         QVERIFY(cancelled.refusal.empty());
     }
