@@ -197,10 +197,6 @@ CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, Number
                 [this, g] { fitColumns(g); });
     }
 
-    DimensionSearch = new DimensionSearchWindow(KanalGrid, dialogs_, fmt_, this);
-    BendInfo = new BendInfoWindow(this);
-    LengthInfo = new LengthInfoWindow(this);
-
     // Client 529 x 125 at creation, taller when the bend panel needs it, and wider when this
     // font needs more for the band columns beside a side panel and a readable size column.
     const int band = KanalGrid->textWidth(QStringLiteral("500 Hz")) + 10;
@@ -217,6 +213,24 @@ CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, Number
 }
 
 CatalogueWindow::~CatalogueWindow() = default;
+
+DimensionSearchWindow *CatalogueWindow::dimensionSearch() {
+    if (!dimensionSearch_)
+        dimensionSearch_ = new DimensionSearchWindow(KanalGrid, dialogs_, fmt_, this);
+    return dimensionSearch_;
+}
+
+BendInfoWindow *CatalogueWindow::bendInfo() {
+    if (!bendInfo_)
+        bendInfo_ = new BendInfoWindow(this);
+    return bendInfo_;
+}
+
+LengthInfoWindow *CatalogueWindow::lengthInfo() {
+    if (!lengthInfo_)
+        lengthInfo_ = new LengthInfoWindow(this);
+    return lengthInfo_;
+}
 
 QWidget *CatalogueWindow::buildListPage(CatalogueGrid *grid, QWidget *sidePanel) {
     auto *page = new QWidget;
@@ -315,7 +329,8 @@ void CatalogueWindow::showForSilencers(QWidget *focusBack) {
 
 void CatalogueWindow::closeWindow() {
     focusBack_ = nullptr;
-    DimensionSearch->hide();
+    if (dimensionSearch_)
+        dimensionSearch_->hide();
     hide();
 }
 
@@ -405,16 +420,16 @@ void CatalogueWindow::runModal(QDialog &dialog) {
 }
 
 void CatalogueWindow::IsolerLangdInfo() {
-    runModal(*LengthInfo);
+    runModal(*lengthInfo());
 }
 
 void CatalogueWindow::BojIsolerLangdInfo() {
-    runModal(*BendInfo);
+    runModal(*bendInfo());
 }
 
 void CatalogueWindow::SokDimLabelClick() {
-    DimensionSearch->show();
-    DimensionSearch->raise();
+    dimensionSearch()->show();
+    dimensionSearch()->raise();
 }
 
 // ---- keys, clicks and drags ----

@@ -145,9 +145,10 @@ class CatalogueWindow : public QWidget {
     QLineEdit *BojAntal = nullptr;
     ClickLabel *IsoleringLabel = nullptr;
     QCheckBox *InIsolCheckBox = nullptr, *UtIsolCheckBox = nullptr;
-    DimensionSearchWindow *DimensionSearch = nullptr;
-    BendInfoWindow *BendInfo = nullptr;
-    LengthInfoWindow *LengthInfo = nullptr;
+    // Built on first use: most sessions never open them.
+    DimensionSearchWindow *dimensionSearch();
+    BendInfoWindow *bendInfo();
+    LengthInfoWindow *lengthInfo();
 
     // ---- handlers ----
     void LangdKanalChange();
@@ -180,6 +181,9 @@ class CatalogueWindow : public QWidget {
     bool event(QEvent *event) override;
 
   private:
+    DimensionSearchWindow *dimensionSearch_ = nullptr;
+    BendInfoWindow *bendInfo_ = nullptr;
+    LengthInfoWindow *lengthInfo_ = nullptr;
     class Sink;
     QWidget *buildListPage(CatalogueGrid *grid, QWidget *sidePanel);
     QWidget *buildDuctPanel();

@@ -57,15 +57,18 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     filhantering_ = new FilhanteringPage(context, env_);
     allmannaIndata_ = new AllmannaIndataPage(context);
     indata_ = new IndataPage(context);
-    sammanstallning_ = new SammanstallningPage(context);
-    ovriga_ = new OvrigaBerakningarPage(context);
-    absorption_ = new AbsorptionPage(context, env_.absorptionDataFolders());
     Tabs->addTab(layout::Scrolled(filhantering_), QStringLiteral("Filhantering"));
     Tabs->addTab(layout::Scrolled(allmannaIndata_), QStringLiteral("Allmänna Indata"));
     Tabs->addTab(layout::Scrolled(indata_), QStringLiteral("Indata"));
-    Tabs->addTab(sammanstallning_, QStringLiteral("Sammanställning"));
-    Tabs->addTab(layout::Scrolled(ovriga_), QStringLiteral("Övriga beräkningar"));
-    Tabs->addTab(absorption_, QStringLiteral("Absoption"));
+    // The summary and the side calculators hold nothing the project load fills: an empty
+    // holder keeps their tab until it is first shown.
+    for (const QString &caption :
+         {QStringLiteral("Sammanställning"), QStringLiteral("Övriga beräkningar"),
+          QStringLiteral("Absoption")}) {
+        auto *holder = new QWidget;
+        layout::Tight(new QVBoxLayout(holder), 0);
+        Tabs->addTab(holder, caption);
+    }
     lay->addWidget(Tabs, 1);
     setCentralWidget(central);
     setMinimumSize(765, 540);
@@ -81,7 +84,7 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     filhantering_->showScreenResolution(logicalDpiX());
     filhantering_->setUsers(LoadUsers(env_.userListFolder().toStdString(), prompts_));
     OpenAtStart = !env_.arguments.isEmpty();
-    absorption_->setDataFiles(ListAbsorptionData(env_.absorptionDataFolders()));
+    absorptionFiles_ = ListAbsorptionData(env_.absorptionDataFolders());
     move(0, 0);
 
     resultCommands_ = new ResultCommands(*this);
@@ -97,6 +100,71 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+SammanstallningPage *MainWindow::sammanstallningPage() {
+    buildPage(TabSammanstallning);
+    return sammanstallning_;
+}
+
+OvrigaBerakningarPage *MainWindow::ovrigaBerakningarPage() {
+    buildPage(TabOvrigt);
+    return ovriga_;
+}
+
+AbsorptionPage *MainWindow::absorptionPage() {
+    buildPage(TabAbsorption);
+    return absorption_;
+}
+
+bool MainWindow::buildPendingPages() {
+    const bool pending = !sammanstallning_ || !ovriga_ || !absorption_;
+    for (int tab : {TabSammanstallning, TabOvrigt, TabAbsorption})
+        buildPage(tab);
+    return pending;
+}
+
+void MainWindow::buildPage(int tab) {
+    const PageContext context{session_, *env_.dialogs, env_.fmt};
+    const auto auxJob = [this] {
+        return AuxReportJobOf(*this, session_.state(), env_.today ? env_.today() : QString());
+    };
+    QWidget *shown = nullptr;
+    if (tab == TabSammanstallning && !sammanstallning_) {
+        sammanstallning_ = new SammanstallningPage(context);
+        shown = sammanstallning_;
+        connect(sammanstallning_, &SammanstallningPage::searchClicked, this,
+                &MainWindow::SoekButtonClick);
+        connect(sammanstallning_, &SammanstallningPage::printClicked, resultCommands_,
+                &ResultCommands::UtskriftsButtonClick);
+        const SummaryHeader &h = summaryHeader_;
+        if (h.number)
+            sammanstallning_->setNumber(*h.number);
+        if (h.roomName)
+            sammanstallning_->setRoomName(*h.roomName);
+        if (h.filterCaption)
+            sammanstallning_->setFilterCaption(*h.filterCaption);
+        if (h.stepping)
+            sammanstallning_->setSteppingEnabled(*h.stepping);
+    } else if (tab == TabOvrigt && !ovriga_) {
+        ovriga_ = new OvrigaBerakningarPage(context);
+        ovriga_->setReportJobSource(auxJob);
+        shown = layout::Scrolled(ovriga_);
+    } else if (tab == TabAbsorption && !absorption_) {
+        absorption_ = new AbsorptionPage(context, env_.absorptionDataFolders());
+        absorption_->setReportJobSource(auxJob);
+        absorption_->setDataFiles(absorptionFiles_);
+        shown = absorption_;
+    }
+    if (!shown)
+        return;
+    // Shown and laid out at once, as a page built with the window is.
+    QLayout *holder = Tabs->widget(tab)->layout();
+    holder->addWidget(shown);
+    shown->show();
+    holder->activate();
+    watchGrids(shown);
+    fitColumns();
+}
 
 RoomSearchDialog *MainWindow::roomSearchDialog() {
     if (!roomSearch_)
@@ -195,27 +263,29 @@ void MainWindow::connectPages() {
     connect(allmannaIndata_, &AllmannaIndataPage::systemClicked, indata_,
             &IndataPage::followSystem);
     indata_->setSystemSource([this] { return allmannaIndata_->systemIndex(); });
-    connect(indata_, &IndataPage::filterCaptionChanged, sammanstallning_,
-            &SammanstallningPage::setFilterCaption);
-    connect(indata_, &IndataPage::roomNameChanged, sammanstallning_,
-            &SammanstallningPage::setRoomName);
+    connect(indata_, &IndataPage::filterCaptionChanged, this, [this](const QString &caption) {
+        summaryHeader_.filterCaption = caption;
+        if (sammanstallning_)
+            sammanstallning_->setFilterCaption(caption);
+    });
+    connect(indata_, &IndataPage::roomNameChanged, this, [this](const QString &name) {
+        summaryHeader_.roomName = name;
+        if (sammanstallning_)
+            sammanstallning_->setRoomName(name);
+    });
     connect(indata_, &IndataPage::searchClicked, this, &MainWindow::SoekButtonClick);
-    connect(sammanstallning_, &SammanstallningPage::searchClicked, this,
-            &MainWindow::SoekButtonClick);
-    const auto auxJob = [this] {
-        return AuxReportJobOf(*this, session_.state(), env_.today ? env_.today() : QString());
-    };
-    ovriga_->setReportJobSource(auxJob);
-    absorption_->setReportJobSource(auxJob);
 
-    // Grid column widths follow the grids' sizes and row counts: only the page holding the
-    // grid is fitted again.
-    for (StringGrid *g : findChildren<StringGrid *>()) {
+    watchGrids(this);
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::watchGrids(QWidget *page) {
+    // Only the page holding the grid is fitted again.
+    for (StringGrid *g : page->findChildren<StringGrid *>()) {
         g->installEventFilter(this);
         connect(g->gridModel(), &QAbstractItemModel::modelReset, this,
                 [this, g] { fitColumnsOf(g); });
     }
-    qApp->installEventFilter(this);
 }
 
 // ---- events ----
@@ -275,7 +345,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
             // The window sees the key first and leaves it to the control as well.
             const int key = static_cast<QKeyEvent *>(event)->key();
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentTab() == TabOvrigt &&
-                ovriga_->enterPressed(w))
+                ovrigaBerakningarPage()->enterPressed(w))
                 return true;
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
                 const int delta = key == Qt::Key_PageUp ? 1 : -1;
@@ -285,7 +355,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
                     indata_->stepRoom(delta);
                     return true;
                 }
-                if (currentTab() == TabSammanstallning && sammanstallning_->steppingEnabled()) {
+                if (currentTab() == TabSammanstallning &&
+                    sammanstallningPage()->steppingEnabled()) {
                     delta > 0 ? session_.StepUp() : session_.StepDown();
                     return true;
                 }
@@ -298,9 +369,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
 void MainWindow::fitColumns() {
     allmannaIndata_->fitColumns();
     indata_->fitColumns();
-    sammanstallning_->fitColumns();
-    ovriga_->fitColumns();
-    absorption_->fitColumns();
+    if (sammanstallning_)
+        sammanstallning_->fitColumns();
+    if (ovriga_)
+        ovriga_->fitColumns();
+    if (absorption_)
+        absorption_->fitColumns();
 }
 
 void MainWindow::fitColumnsOf(const StringGrid *grid) {
@@ -308,11 +382,11 @@ void MainWindow::fitColumnsOf(const StringGrid *grid) {
         allmannaIndata_->fitColumns();
     else if (indata_->isAncestorOf(grid))
         indata_->fitColumns();
-    else if (sammanstallning_->isAncestorOf(grid))
+    else if (sammanstallning_ && sammanstallning_->isAncestorOf(grid))
         sammanstallning_->fitColumns();
-    else if (ovriga_->isAncestorOf(grid))
+    else if (ovriga_ && ovriga_->isAncestorOf(grid))
         ovriga_->fitColumns();
-    else if (absorption_->isAncestorOf(grid))
+    else if (absorption_ && absorption_->isAncestorOf(grid))
         absorption_->fitColumns();
 }
 
@@ -338,6 +412,7 @@ void MainWindow::selectTab(Tab tab) {
 }
 
 void MainWindow::onTabChanged(int index) {
+    buildPage(index);
     if (settingTab_)
         return;
     // Before the change: store what the tab being left shows. It never blocks the change.
@@ -382,9 +457,9 @@ void MainWindow::TabsChange() {
     if (currentTab() == TabAllmIndata)
         allmannaIndata_->enter();
     if (tab == TabOvrigt)
-        ovriga_->enter();
+        ovrigaBerakningarPage()->enter();
     if (tab == TabAbsorption)
-        absorption_->enter();
+        absorptionPage()->enter();
     showInputError(stop);
 }
 

@@ -16,6 +16,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -55,15 +58,25 @@ class MainWindow : public QMainWindow, private ProjectView {
     bool DecimalPoint = false;
     QString ManualFil;
 
-    // A control of the window by its object name, e.g. widget<QLineEdit>("RumsNrNamn").
-    template <typename T> T *widget(const QString &name) const { return findChild<T *>(name); }
+    // A control of the window by its object name, e.g. widget<QLineEdit>("RumsNrNamn"). A
+    // control of a page not built yet is looked for after building the pages.
+    template <typename T> T *widget(const QString &name) {
+        T *found = findChild<T *>(name);
+        if (!found && buildPendingPages())
+            found = findChild<T *>(name);
+        return found;
+    }
 
     FilhanteringPage *filhanteringPage() const { return filhantering_; }
     AllmannaIndataPage *allmannaIndataPage() const { return allmannaIndata_; }
     IndataPage *indataPage() const { return indata_; }
-    SammanstallningPage *sammanstallningPage() const { return sammanstallning_; }
-    OvrigaBerakningarPage *ovrigaBerakningarPage() const { return ovriga_; }
-    AbsorptionPage *absorptionPage() const { return absorption_; }
+    // Built when their tab is first shown or when asked for here: start-up builds only what
+    // the project load fills. What the window told a page before it existed is applied then.
+    SammanstallningPage *sammanstallningPage();
+    OvrigaBerakningarPage *ovrigaBerakningarPage();
+    AbsorptionPage *absorptionPage();
+    // Builds the pages not built yet; true when there was one.
+    bool buildPendingPages();
     // Built on first use: most sessions never open them.
     RoomSearchDialog *roomSearchDialog();
     AboutBox *aboutBox();
@@ -120,6 +133,10 @@ class MainWindow : public QMainWindow, private ProjectView {
     void buildMenus();
     QWidget *buildTopPanel();
     void connectPages();
+    // The page of `tab` when it is one built on first show and not built yet.
+    void buildPage(int tab);
+    // Grid column widths follow the grids' sizes and row counts.
+    void watchGrids(QWidget *page);
     // Grid column widths follow the window's size; tab widths share the tab bar.
     void fitColumns();
     void fitColumnsOf(const StringGrid *grid); // the page holding the grid
@@ -167,6 +184,13 @@ class MainWindow : public QMainWindow, private ProjectView {
     SammanstallningPage *sammanstallning_ = nullptr;
     OvrigaBerakningarPage *ovriga_ = nullptr;
     AbsorptionPage *absorption_ = nullptr;
+    // What "Sammanställning" shows of the room before the page is built.
+    struct SummaryHeader {
+        std::optional<int> number;
+        std::optional<QString> roomName, filterCaption;
+        std::optional<bool> stepping;
+    } summaryHeader_;
+    std::vector<std::string> absorptionFiles_; // listed at start, shown on "Absoption"
     RoomSearchDialog *roomSearch_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
     QAction *OeversiktMenu = nullptr; // "Översikt alla rum", also a button beside "Sök fel"

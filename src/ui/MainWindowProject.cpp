@@ -68,7 +68,9 @@ void MainWindow::setRevDatum(const std::string &text) {
 
 void MainWindow::showNumber(int nummer, int roomCount) {
     indata_->showNumber(nummer, roomCount);
-    sammanstallning_->setNumber(nummer);
+    summaryHeader_.number = nummer;
+    if (sammanstallning_)
+        sammanstallning_->setNumber(nummer);
 }
 
 void MainWindow::showProjectPath(const std::string &label) {
@@ -80,7 +82,9 @@ void MainWindow::enableProjectControls(bool enabled) {
     filhantering_->setProjectControlsEnabled(enabled);
     SparaSomMenu->setEnabled(enabled);
     AnvantMtrlMenu->setEnabled(enabled);
-    sammanstallning_->setSteppingEnabled(enabled);
+    summaryHeader_.stepping = enabled;
+    if (sammanstallning_)
+        sammanstallning_->setSteppingEnabled(enabled);
 }
 
 void MainWindow::projectOpened() {
@@ -110,13 +114,13 @@ TextSource MainWindow::VisaSammanstallning() {
         indata_->sumAttenuationList();
     } catch (const std::exception &e) {
         // No summary from sums that do not belong to the list.
-        sammanstallning_->clearSummary();
+        sammanstallningPage()->clearSummary();
         env_.dialogs->error(Q_(e.what()));
         const auto *input = dynamic_cast<const InputError *>(&e);
         return input ? input->source : TextSource{};
     }
-    return sammanstallning_->VisaSammanstallning(generalFromWindow(), roomFromWindow(),
-                                                 indata_->attenuationList(), calcState_);
+    return sammanstallningPage()->VisaSammanstallning(generalFromWindow(), roomFromWindow(),
+                                                      indata_->attenuationList(), calcState_);
 }
 
 // ---- the room search ----

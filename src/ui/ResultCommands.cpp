@@ -16,10 +16,7 @@
 
 namespace aurelix::ui {
 
-ResultCommands::ResultCommands(MainWindow &window) : QObject(&window), window_(window) {
-    connect(window.sammanstallningPage(), &SammanstallningPage::printClicked, this,
-            &ResultCommands::UtskriftsButtonClick);
-}
+ResultCommands::ResultCommands(MainWindow &window) : QObject(&window), window_(window) {}
 
 ProjectOverviewWindow *ResultCommands::overview() const {
     return overview_;

@@ -85,6 +85,7 @@ class WindowFixture {
     QStringList opened;  // documents handed to the viewer
 
     QString path(const QString &name) const { return dir->filePath(name); }
+    // A page not shown yet is built by the look-up, as showing its tab would.
     template <typename T> T *widget(const QString &name) const { return form->widget<T>(name); }
 
     void setUp(const Options &options = Options()) {

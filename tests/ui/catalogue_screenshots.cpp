@@ -141,9 +141,9 @@ int main(int argc, char *argv[]) {
     catalogue.Tabs->setCurrentWidget(catalogue.RakKanal);
     catalogue.SokDimLabelClick();
     const std::pair<QWidget *, const char *> small[] = {
-        {catalogue.DimensionSearch, "dimension-search"},
-        {catalogue.LengthInfo, "length-info"},
-        {catalogue.BendInfo, "bend-info"}};
+        {catalogue.dimensionSearch(), "dimension-search"},
+        {catalogue.lengthInfo(), "length-info"},
+        {catalogue.bendInfo(), "bend-info"}};
     for (const auto &[window, name] : small) {
         window->show();
         for (int k = 0; k < 5; ++k)

@@ -456,7 +456,7 @@ class CatalogueWindowTest : public QObject {
 
     void dimensionSearchFindsAndExchangesTheSides() {
         // With an empty duct list nothing is chosen, and a search finds nothing.
-        DimensionSearchWindow *search = window->DimensionSearch;
+        DimensionSearchWindow *search = window->dimensionSearch();
         search->FormActivate();
         QCOMPARE(search->liningCombo->count(), 0);
         QCOMPARE(search->liningCombo->currentIndex(), -1);

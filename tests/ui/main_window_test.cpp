@@ -5,12 +5,15 @@
 
 #include "data/ProjectFile.h"
 #include "data/ProjectRecord.h"
+#include "ui/AbsorptionPage.h"
 #include "ui/AllmannaIndataPage.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/IndataPage.h"
 #include "ui/MainWindow.h"
+#include "ui/OvrigaBerakningarPage.h"
 #include "ui/PlacementPicture.h"
+#include "ui/SammanstallningPage.h"
 #include "ui/StringGrid.h"
 
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -262,6 +266,39 @@ class MainWindowTest : public QObject, public WindowFixture {
         form->selectTab(MainWindow::TabSammanstallning);
         QCOMPARE(form->currentTab(), MainWindow::TabSammanstallning);
         QVERIFY(!form->state().RoomInputError);
+    }
+
+    void pagesAreBuiltOnFirstShowWithTheProjectsState() {
+        // Start-up builds only the pages the project load fills.
+        const auto built = [this] {
+            return QList<bool>{form->findChild<SammanstallningPage *>() != nullptr,
+                               form->findChild<OvrigaBerakningarPage *>() != nullptr,
+                               form->findChild<AbsorptionPage *>() != nullptr};
+        };
+        QCOMPARE(built(), (QList<bool>{false, false, false}));
+        WriteProject(path("Hus.adi"), General("Kv"), {Room("R1"), Room("R2"), Room("R3")});
+        open(path("Hus.adi"));
+        form->session().StepTo(2);
+        QCOMPARE(built(), (QList<bool>{false, false, false}));
+
+        form->selectTab(MainWindow::TabSammanstallning);
+        QCOMPARE(form->currentTab(), MainWindow::TabSammanstallning);
+        QCOMPARE(built(), (QList<bool>{true, false, false}));
+        auto *lopNr = form->findChild<QLineEdit *>("LopNr");
+        QVERIFY(lopNr->isVisible());
+        QCOMPARE(lopNr->text(), QStringLiteral("2"));
+        QCOMPARE(form->findChild<QLineEdit *>("RumsNamnSammanst")->text(), QStringLiteral("R2"));
+        QCOMPARE(form->findChild<StringGrid *>("SammanIndatGrid")->cell(0, 1), std::string("R2"));
+        QVERIFY(form->findChild<QToolButton *>("SummaryStepperUp")->isEnabled());
+        // The page takes part from then on: a step shows the next room's summary.
+        form->findChild<QToolButton *>("SummaryStepperUp")->click();
+        QCOMPARE(lopNr->text(), QStringLiteral("3"));
+        QCOMPARE(form->findChild<StringGrid *>("SammanIndatGrid")->cell(0, 1), std::string("R3"));
+
+        form->selectTab(MainWindow::TabOvrigt);
+        form->selectTab(MainWindow::TabAbsorption);
+        QCOMPARE(built(), (QList<bool>{true, true, true}));
+        QVERIFY(form->findChild<StringGrid *>("YtGrid")->isVisible());
     }
 
     void pageDownStoresTheRoomAndStepsToThePreviousOne() {

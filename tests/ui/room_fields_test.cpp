@@ -29,7 +29,7 @@ bool IsRed(const QWidget *w) {
     return EditColorOf(w) == EditColor::Red;
 }
 
-std::vector<std::string> Spectrum(const MainWindow &f) {
+std::vector<std::string> Spectrum(MainWindow &f) {
     std::vector<std::string> out;
     for (int b = 0; b < 8; ++b)
         out.push_back(f.widget<StringGrid>("FlaktDataGrid")->cell(b, 1));
