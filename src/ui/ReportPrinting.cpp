@@ -29,38 +29,17 @@ bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw) {
     return preview.exec() == QDialog::Accepted;
 }
 
-namespace {
-
 std::optional<reports::RoomReportOutcome>
-PrintRoomReportThrough(const std::function<bool(const ReportDrawing &)> &print,
-                       const reports::RoomReportJob &job, const std::vector<int> &rooms,
-                       const reports::RoomLoader &load) {
+PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
+                          const std::vector<int> &rooms, const reports::RoomLoader &load) {
     reports::RoomReportOutcome outcome;
-    const bool printed = print([&](reports::Canvas &canvas) {
+    const bool printed = dialogs.printReport([&](reports::Canvas &canvas) {
         outcome = reports::PrintRoomReport(canvas, job, rooms, load);
         return outcome.printed;
     });
     if (!printed)
         return std::nullopt;
     return outcome;
-}
-
-} // namespace
-
-std::optional<reports::RoomReportOutcome>
-PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
-                          const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(
-        [parent](const ReportDrawing &draw) { return PrintReportWithDialog(parent, draw); }, job,
-        rooms, load);
-}
-
-std::optional<reports::RoomReportOutcome>
-PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
-                          const std::vector<int> &rooms, const reports::RoomLoader &load) {
-    return PrintRoomReportThrough(
-        [&dialogs](const ReportDrawing &draw) { return dialogs.printReport(draw); }, job, rooms,
-        load);
 }
 
 namespace {

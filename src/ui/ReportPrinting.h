@@ -19,13 +19,10 @@ class Dialogs;
 // nothing is printed then. `draw` may run more than once (the preview redraws).
 bool PrintReportWithDialog(QWidget *parent, const ReportDrawing &draw);
 
-// The room report through the same dialogs: the outcome of the run that was printed (which
-// rooms had no result), nothing when the user cancelled. `load` brings each room into the
-// window and runs its summary; the preview may ask for the rooms more than once.
-std::optional<reports::RoomReportOutcome>
-PrintRoomReportWithDialog(QWidget *parent, const reports::RoomReportJob &job,
-                          const std::vector<int> &rooms, const reports::RoomLoader &load);
-// The same through the window's dialogs, which tests script.
+// The room report through the window's print dialog (Dialogs::printReport): the outcome of
+// the run that was printed (which rooms had no result), nothing when the user cancelled.
+// `load` brings each room into the window and runs its summary; the preview may ask for the
+// rooms more than once.
 std::optional<reports::RoomReportOutcome>
 PrintRoomReportWithDialog(Dialogs &dialogs, const reports::RoomReportJob &job,
                           const std::vector<int> &rooms, const reports::RoomLoader &load);
