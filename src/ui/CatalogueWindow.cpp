@@ -27,8 +27,8 @@ namespace aurelix::ui {
 
 // ---- CatalogueGrid ----
 
-CatalogueGrid::CatalogueGrid(CatalogueListKind kind, QWidget *parent)
-    : StringGrid(CatalogueListColumns, 2, 1, 0, parent), kind_(kind) {
+CatalogueGrid::CatalogueGrid(CatalogueListKind kind, TextGrid &shown, QWidget *parent)
+    : StringGrid(shown, 1, 0, parent), kind_(kind) {
     setStyler([](int col, int row) {
         CellStyle s;
         // Band values right-aligned with a 4 pixel margin.
@@ -144,14 +144,26 @@ QVBoxLayout *StartPanel(QWidget *panel, const char *name, const QString &caption
 
 CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, NumberFormat fmt,
                                  QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
-      DonGrid(new CatalogueGrid(CatalogueListKind::Terminals, this)),
-      LjuddamparGrid(new CatalogueGrid(CatalogueListKind::Silencers, this)),
-      KanalGrid(new CatalogueGrid(CatalogueListKind::Ducts, this)),
-      BojGrid(new CatalogueGrid(CatalogueListKind::Bends, this)), dialogs_(dialogs),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), dialogs_(dialogs),
       programFolder_(std::move(programFolder)), fmt_(fmt), sink_(std::make_unique<Sink>(dialogs)),
-      lists_(fmt, *sink_, DonGrid->grid(), LjuddamparGrid->grid()),
-      panels_(S_(programFolder_), fmt, KanalGrid->grid(), BojGrid->grid()) {
+      ownLists_(std::make_unique<CatalogueLists>(fmt, *sink_)), lists_(*ownLists_),
+      panels_(S_(programFolder_), fmt) {
+    build();
+}
+
+CatalogueWindow::CatalogueWindow(CatalogueLists &lists, Dialogs *dialogs, QString programFolder,
+                                 NumberFormat fmt, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), dialogs_(dialogs),
+      programFolder_(std::move(programFolder)), fmt_(fmt), lists_(lists),
+      panels_(S_(programFolder_), fmt) {
+    build();
+}
+
+void CatalogueWindow::build() {
+    DonGrid = new CatalogueGrid(CatalogueListKind::Terminals, lists_.DonGrid(), this);
+    LjuddamparGrid = new CatalogueGrid(CatalogueListKind::Silencers, lists_.LjuddamparGrid(), this);
+    KanalGrid = new CatalogueGrid(CatalogueListKind::Ducts, panels_.KanalGrid(), this);
+    BojGrid = new CatalogueGrid(CatalogueListKind::Bends, panels_.BojGrid(), this);
     setObjectName(QStringLiteral("CatalogueWindow"));
     setWindowTitle(Caption());
     // Shown beside the room input without taking the focus from its grids: activation would
@@ -212,7 +224,10 @@ CatalogueWindow::CatalogueWindow(Dialogs *dialogs, QString programFolder, Number
     resize(width, std::max(125, Tabs->minimumSizeHint().height()));
 }
 
-CatalogueWindow::~CatalogueWindow() = default;
+CatalogueWindow::~CatalogueWindow() {
+    // The grids watch lists that are members here (or the caller's): they go first.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 DimensionSearchWindow *CatalogueWindow::dimensionSearch() {
     if (!dimensionSearch_)
@@ -378,6 +393,38 @@ CatalogueGrid *CatalogueWindow::grid(CatalogueListKind kind) const {
         break;
     }
     return BojGrid;
+}
+
+// ---- CatalogueHolder ----
+
+CatalogueHolder::CatalogueHolder(Dialogs *dialogs, QString programFolder, NumberFormat fmt,
+                                 QWidget *mainWindow)
+    : QObject(mainWindow), dialogs_(dialogs), programFolder_(std::move(programFolder)),
+      fmt_(fmt), mainWindow_(mainWindow), sink_(dialogs), lists_(fmt, sink_) {}
+
+CatalogueHolder::~CatalogueHolder() {
+    delete window_.data();
+}
+
+CatalogueWindow *CatalogueHolder::window() {
+    if (!window_) {
+        window_ = new CatalogueWindow(lists_, dialogs_, programFolder_, fmt_, mainWindow_);
+        if (onBuilt_)
+            onBuilt_(*window_);
+    }
+    return window_;
+}
+
+void CatalogueHolder::loadProject(const QString &projectPath) {
+    if (window_)
+        window_->loadProject(projectPath);
+    else
+        lists_.HamtaProdukt(S_(projectPath));
+}
+
+void CatalogueHolder::closeWindow() {
+    if (window_)
+        window_->closeWindow();
 }
 
 // ---- duct and bend panels ----

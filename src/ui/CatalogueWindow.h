@@ -16,6 +16,7 @@
 #include "components/CatalogueLists.h"
 #include "components/DuctBendLists.h"
 #include "core/NumberFormat.h"
+#include "ui/Dialogs.h"
 #include "ui/StringGrid.h"
 
 #include <QElapsedTimer>
@@ -52,7 +53,8 @@ class CatalogueGrid : public StringGrid {
     Q_OBJECT
   public:
     static constexpr int DragDistance = 4;
-    CatalogueGrid(CatalogueListKind kind, QWidget *parent = nullptr);
+    // Shows `shown`, which must outlive the grid.
+    CatalogueGrid(CatalogueListKind kind, TextGrid &shown, QWidget *parent = nullptr);
     CatalogueListKind kind() const { return kind_; }
 
   signals:
@@ -95,9 +97,12 @@ class CatalogueWindow : public QWidget {
     Q_OBJECT
   public:
     // `parent` is the main window: the catalogue window stays on top of it and is placed
-    // beside it.
+    // beside it. The first form keeps lists of its own; the second shows `lists`, kept by
+    // the caller, which must outlive the window.
     CatalogueWindow(Dialogs *dialogs, QString programFolder, NumberFormat fmt,
                     QWidget *parent = nullptr);
+    CatalogueWindow(CatalogueLists &lists, Dialogs *dialogs, QString programFolder,
+                    NumberFormat fmt, QWidget *parent = nullptr);
     ~CatalogueWindow() override;
 
     static QString Caption() { return QStringLiteral("AURELIX- Använt material"); }
@@ -181,6 +186,7 @@ class CatalogueWindow : public QWidget {
     bool event(QEvent *event) override;
 
   private:
+    void build();
     DimensionSearchWindow *dimensionSearch_ = nullptr;
     BendInfoWindow *bendInfo_ = nullptr;
     LengthInfoWindow *lengthInfo_ = nullptr;
@@ -199,13 +205,49 @@ class CatalogueWindow : public QWidget {
     QString programFolder_;
     NumberFormat fmt_;
     std::unique_ptr<Sink> sink_;
-    CatalogueLists lists_;
+    std::unique_ptr<CatalogueLists> ownLists_;
+    CatalogueLists &lists_;
     DuctBendPanels panels_;
     ModalRunner modalRunner_;
     DragRunner dragRunner_;
     bool placed_ = false;
     QPointer<QWidget> focusBack_;
     QElapsedTimer shownAt_;
+};
+
+// The project's terminal and silencer lists and the catalogue window over them. The lists are
+// there from the start, as opening a project fills them; the window, which most starts never
+// show, is built the first time it is asked for. A child of the main window made after its
+// pages, so it outlives them when the main window goes.
+class CatalogueHolder : public QObject {
+  public:
+    CatalogueHolder(Dialogs *dialogs, QString programFolder, NumberFormat fmt,
+                    QWidget *mainWindow);
+    ~CatalogueHolder() override; // the window goes first: it shows the lists
+    CatalogueHolder(const CatalogueHolder &) = delete;
+    CatalogueHolder &operator=(const CatalogueHolder &) = delete;
+
+    CatalogueLists &lists() { return lists_; }
+    CatalogueWindow *window();                             // built when missing
+    CatalogueWindow *builtWindow() const { return window_; } // null until then
+    // Runs once the window is built (to connect to it).
+    void setOnBuilt(std::function<void(CatalogueWindow &)> onBuilt) {
+        onBuilt_ = std::move(onBuilt);
+    }
+
+    // HamtaProdukt for the project at `projectPath` (see CatalogueWindow::loadProject).
+    void loadProject(const QString &projectPath);
+    void closeWindow();
+
+  private:
+    Dialogs *dialogs_;
+    QString programFolder_;
+    NumberFormat fmt_;
+    QWidget *mainWindow_;
+    DialogPrompts sink_;
+    CatalogueLists lists_;
+    QPointer<CatalogueWindow> window_;
+    std::function<void(CatalogueWindow &)> onBuilt_;
 };
 
 } // namespace aurelix::ui

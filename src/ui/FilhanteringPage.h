@@ -25,6 +25,7 @@ struct PrintSettings;
 namespace aurelix::ui {
 
 class CatalogueWindow;
+class CatalogueHolder;
 class LibraryFolderDialog;
 
 class FilhanteringPage : public QWidget {
@@ -47,7 +48,7 @@ class FilhanteringPage : public QWidget {
     // The import button follows "Don" and "Ljuddämpare" while a project is open.
     void UsedMtrlRutin();
     // The catalogue window whose lists the import fills.
-    void attachCatalogue(CatalogueWindow *catalogue) { catalogue_ = catalogue; }
+    void attachCatalogue(CatalogueHolder *catalogue) { catalogue_ = catalogue; }
     // The open project's folder becomes the last library of the user in the box.
     void SurnavelUpDate();
     // "Spara som" made a copy that the work continues on: the open dialog starts there.
@@ -91,7 +92,7 @@ class FilhanteringPage : public QWidget {
     QSpinBox *TextStorlek, *Radavst;
     QLabel *Pixels;
     LibraryFolderDialog *libraryDialog_ = nullptr;
-    CatalogueWindow *catalogue_ = nullptr;
+    CatalogueHolder *catalogue_ = nullptr;
     QString libraryFolder_; // the chooser's folder while it is not built
 };
 

@@ -30,6 +30,7 @@ enum class DropTarget;
 namespace aurelix::ui {
 
 class CatalogueWindow;
+class CatalogueHolder;
 class RoomPanel;
 class RoomSearchDialog;
 class StringGrid;
@@ -77,7 +78,7 @@ class IndataPage : public QWidget {
     // ---- the catalogue window and the room search (IndataPageAttenuation.cpp) ----
     // The main window's catalogue window (shown beside it while a grid of the terminal or
     // the attenuation list has the focus) and its room-search dialog ("Sök-kopiera").
-    void attachCatalogue(CatalogueWindow *catalogue,
+    void attachCatalogue(CatalogueHolder *catalogue,
                          std::function<RoomSearchDialog *()> roomSearch);
     // A project was opened or created: its catalogues (missing files are created).
     void projectOpened(const QString &projectPath);
@@ -146,7 +147,7 @@ class IndataPage : public QWidget {
     StringGrid *DampningsGrid;
     QPushButton *InfogaRadSpeedButton, *RaderaRadSpeedButton, *kopierMtrlSpeedButton;
     RoomPanel *roomPanel_; // "Löpnr rum"
-    CatalogueWindow *catalogue_ = nullptr;
+    CatalogueHolder *catalogue_ = nullptr;
     std::function<RoomSearchDialog *()> roomSearch_; // built on first use
 
     std::unique_ptr<DampningsErrorCells> marks_; // ErrorCellsDampningsGrid

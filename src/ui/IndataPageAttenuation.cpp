@@ -43,11 +43,13 @@ Prompt DialogPrompt(Dialogs *dialogs) {
 
 } // namespace
 
-void IndataPage::attachCatalogue(CatalogueWindow *catalogue,
+void IndataPage::attachCatalogue(CatalogueHolder *catalogue,
                                  std::function<RoomSearchDialog *()> roomSearch) {
     catalogue_ = catalogue;
     roomSearch_ = std::move(roomSearch);
-    connect(catalogue_, &CatalogueWindow::placeRequested, this, &IndataPage::placeFromCatalogue);
+    catalogue_->setOnBuilt([this](CatalogueWindow &window) {
+        connect(&window, &CatalogueWindow::placeRequested, this, &IndataPage::placeFromCatalogue);
+    });
 }
 
 void IndataPage::projectOpened(const QString &projectPath) {
@@ -72,9 +74,9 @@ void IndataPage::connectAttenuationList() {
                 if (!catalogue_ || !f || (f != g && !g->isAncestorOf(f)))
                     return;
                 if (g == DampningsGrid)
-                    catalogue_->showForSilencers(g);
+                    catalogue_->window()->showForSilencers(g);
                 else
-                    catalogue_->showForTerminals(g);
+                    catalogue_->window()->showForTerminals(g);
             });
         });
     connect(DampningsGrid, &StringGrid::gridExit, this, &IndataPage::DampningsGridExit);
@@ -114,13 +116,14 @@ RoomDropGrids IndataPage::dropGrids() {
 }
 
 DropSource IndataPage::dropSource(CatalogueListKind kind, int sourceRow) const {
+    const CatalogueWindow *window = catalogue_->builtWindow();
     ComponentPanels panels;
-    panels.LangdKanal = S_(catalogue_->LangdKanal->text());
-    panels.IsolKanalCheck = catalogue_->IsolKanalCheck->isChecked();
-    panels.BojAntal = S_(catalogue_->BojAntal->text());
-    panels.InIsolCheckBox = catalogue_->InIsolCheckBox->isChecked();
-    panels.UtIsolCheckBox = catalogue_->UtIsolCheckBox->isChecked();
-    return DropSource{kind, catalogue_->grid(kind)->grid(), sourceRow, panels};
+    panels.LangdKanal = S_(window->LangdKanal->text());
+    panels.IsolKanalCheck = window->IsolKanalCheck->isChecked();
+    panels.BojAntal = S_(window->BojAntal->text());
+    panels.InIsolCheckBox = window->InIsolCheckBox->isChecked();
+    panels.UtIsolCheckBox = window->UtIsolCheckBox->isChecked();
+    return DropSource{kind, window->grid(kind)->grid(), sourceRow, panels};
 }
 
 void IndataPage::showError(const std::optional<std::string> &error) {
@@ -130,9 +133,10 @@ void IndataPage::showError(const std::optional<std::string> &error) {
 
 bool IndataPage::acceptsDrop(CatalogueListKind kind, int sourceRow, DropTarget target,
                              int targetRow) {
-    if (!catalogue_)
+    // Rows come only from a catalogue window that is there.
+    if (!catalogue_ || !catalogue_->builtWindow())
         return false;
-    const TextGrid &list = catalogue_->grid(kind)->grid();
+    const TextGrid &list = catalogue_->builtWindow()->grid(kind)->grid();
     if (sourceRow < 0 || sourceRow >= list.rowCount())
         return false;
     return AcceptDrop(dropSource(kind, sourceRow), target, targetRow, dropGrids());

@@ -92,9 +92,9 @@ MainWindow::MainWindow(WindowEnv env, QWidget *parent)
     connect(OeversiktButton, &QPushButton::clicked, resultCommands_,
             &ResultCommands::OeversiktClick);
     CreateCopyRoomWindow(this);
-    auto *catalogue = new CatalogueWindow(env_.dialogs, ProgramFolder, env_.fmt, this);
-    indata_->attachCatalogue(catalogue, [this] { return roomSearchDialog(); });
-    filhantering_->attachCatalogue(catalogue);
+    catalogue_ = new CatalogueHolder(env_.dialogs, ProgramFolder, env_.fmt, this);
+    indata_->attachCatalogue(catalogue_, [this] { return roomSearchDialog(); });
+    filhantering_->attachCatalogue(catalogue_);
     indata_->NollStaellIndata();
     session_.setDataChanged(false);
 }

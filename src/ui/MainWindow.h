@@ -30,6 +30,7 @@ namespace aurelix::ui {
 class AboutBox;
 class AbsorptionPage;
 class AllmannaIndataPage;
+class CatalogueHolder;
 class FilhanteringPage;
 class IndataPage;
 class OvrigaBerakningarPage;
@@ -80,6 +81,8 @@ class MainWindow : public QMainWindow, private ProjectView {
     // Built on first use: most sessions never open them.
     RoomSearchDialog *roomSearchDialog();
     AboutBox *aboutBox();
+    // The catalogue lists, and their window built the first time it is asked for.
+    CatalogueHolder &catalogue() { return *catalogue_; }
     ResultCommands *resultCommands() const { return resultCommands_; }
 
     // Opens the project named on the command line (also run by the first activation).
@@ -193,6 +196,7 @@ class MainWindow : public QMainWindow, private ProjectView {
     std::vector<std::string> absorptionFiles_; // listed at start, shown on "Absoption"
     RoomSearchDialog *roomSearch_ = nullptr;
     AboutBox *aboutBox_ = nullptr;
+    CatalogueHolder *catalogue_ = nullptr;
     QAction *OeversiktMenu = nullptr; // "Översikt alla rum", also a button beside "Sök fel"
     QPushButton *OeversiktButton = nullptr;
     ResultCommands *resultCommands_ = nullptr;

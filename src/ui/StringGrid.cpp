@@ -13,7 +13,16 @@
 namespace aurelix::ui {
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget *parent)
-    : QTableView(parent), grid_(columns, rows) {
+    : QTableView(parent), ownGrid_(columns, rows), grid_(ownGrid_) {
+    setUp(fixedRows, fixedColumns);
+}
+
+StringGrid::StringGrid(TextGrid &shown, int fixedRows, int fixedColumns, QWidget *parent)
+    : QTableView(parent), grid_(shown) {
+    setUp(fixedRows, fixedColumns);
+}
+
+void StringGrid::setUp(int fixedRows, int fixedColumns) {
     model_ = new TextGridModel(&grid_, fixedRows, fixedColumns, this);
     delegate_ = new GridDelegate(this);
     // The headers are set up before the model comes: visible headers would measure every

@@ -1,5 +1,6 @@
 #pragma once
-// A string grid: a table view over its own TextGrid, with fixed heading rows and columns
+// A string grid: a table view over a TextGrid (its own, or one kept elsewhere that outlives
+// it), with fixed heading rows and columns
 // drawn like buttons, VCL-style column widths (the width of a column excludes its grid
 // line) and enter/exit notifications for the grid as a whole, its cell editor included.
 
@@ -21,6 +22,8 @@ class StringGrid : public QTableView {
     static constexpr int LineWidth = 1;
 
     StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget *parent = nullptr);
+    // Shows `shown`, which stays where it is and must outlive the grid.
+    StringGrid(TextGrid &shown, int fixedRows, int fixedColumns, QWidget *parent = nullptr);
 
     TextGrid &grid() { return grid_; }
     const TextGrid &grid() const { return grid_; }
@@ -82,13 +85,15 @@ class StringGrid : public QTableView {
     void changeEvent(QEvent *event) override;
 
   private:
+    void setUp(int fixedRows, int fixedColumns);
     int frozenHeight() const;
     void syncFrozen();
 
     void onFocusChanged(QWidget *old, QWidget *now);
     bool owns(QWidget *w) const;
 
-    TextGrid grid_;
+    TextGrid ownGrid_;
+    TextGrid &grid_;
     TextGridModel *model_;
     GridDelegate *delegate_;
     std::vector<int> vclWidths_;

@@ -65,7 +65,7 @@ int main(int argc, char *argv[]) {
     form.selectTab(MainWindow::TabIndata);
 
     // The main window's own catalogue window, loaded by the open.
-    CatalogueWindow &catalogue = *form.findChild<CatalogueWindow *>();
+    CatalogueWindow &catalogue = *form.catalogue().window();
     catalogue.setModalRunner([](QDialog &) {});
     catalogue.show();
     catalogue.LangdKanal->setText(QStringLiteral("3"));

@@ -43,7 +43,7 @@ class FilhanteringPageTest : public QObject {
     QCheckBox *don() const { return w.widget<QCheckBox>("AnvMtrlDon"); }
     QCheckBox *ljud() const { return w.widget<QCheckBox>("AnvMtrlSilencer"); }
     QPushButton *button() const { return w.widget<QPushButton>("UsedMtrlButton"); }
-    CatalogueWindow *cat() const { return w.form->findChild<CatalogueWindow *>(); }
+    CatalogueWindow *cat() const { return w.form->catalogue().window(); }
     std::string base(const QString &name) const { return P(w.path(name)).string(); }
 
     // Hus.adi open with its own terminal and silencer; Annan.adi beside it with others.

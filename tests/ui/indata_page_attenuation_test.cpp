@@ -48,7 +48,7 @@ class IndataPageAttenuationTest : public QObject {
     Q_OBJECT
     WindowFixture w;
 
-    CatalogueWindow *cat() const { return w.form->findChild<CatalogueWindow *>(); }
+    CatalogueWindow *cat() const { return w.form->catalogue().window(); }
     StringGrid *list() const { return w.widget<StringGrid>("DampningsGrid"); }
     StringGrid *don() const { return w.widget<StringGrid>("DonDataGrid"); }
     StringGrid *korr() const { return w.widget<StringGrid>("KorrektionGrid"); }
@@ -143,22 +143,36 @@ class IndataPageAttenuationTest : public QObject {
     void cleanup() { w.tearDown(); }
 
     void theCatalogueWindowShowsOnlyTheOpenedProject() {
-        QVERIFY(cat());
         QVERIFY(WriteSilencerCatalogue(P(w.path("A")).string(), {Silencer("Alfa", "LA")}).ok);
         QVERIFY(WriteSilencerCatalogue(P(w.path("B")).string(), {Silencer("Beta", "LB")}).ok);
         WriteProject(w.path("A.adi"), ExampleGeneral(), {FilledExampleRoom("1")});
         WriteProject(w.path("B.adi"), ExampleGeneral(), {FilledExampleRoom("1")});
+        // Opening fills the lists; the window over them is built when first shown.
+        CatalogueHolder &holder = w.form->catalogue();
+        const TextGrid &silencers = holder.lists().LjuddamparGrid();
         w.open(w.path("A.adi"));
-        QCOMPARE(cat()->LjuddamparGrid->cell(1, 1), std::string("LA"));
+        QCOMPARE(silencers.cell(1, 1), std::string("LA"));
         w.open(w.path("B.adi"));
-        QCOMPARE(cat()->LjuddamparGrid->rowCountTotal(), 2);
-        QCOMPARE(cat()->LjuddamparGrid->cell(1, 1), std::string("LB"));
+        QCOMPARE(silencers.rowCount(), 2);
+        QCOMPARE(silencers.cell(1, 1), std::string("LB"));
         // Opening creates the terminal file B lacked; a new project gets both.
         QVERIFY(QFile::exists(w.path("B.am1")));
         w.open(w.path("C.adi"));
         QVERIFY(QFile::exists(w.path("C.am1")));
         QVERIFY(QFile::exists(w.path("C.am2")));
-        QCOMPARE(cat()->LjuddamparGrid->cell(1, 1), std::string());
+        QCOMPARE(silencers.cell(1, 1), std::string());
+        QVERIFY(!holder.builtWindow());
+
+        w.open(w.path("A.adi"));
+        w.form->selectTab(MainWindow::TabIndata);
+        focus(list());
+        QVERIFY(holder.builtWindow());
+        QTRY_VERIFY(holder.builtWindow()->isVisible());
+        QCOMPARE(cat()->LjuddamparGrid->rowCountTotal(), 2);
+        QCOMPARE(cat()->LjuddamparGrid->cell(1, 1), std::string("LA"));
+        // A window already there follows the next open.
+        w.open(w.path("B.adi"));
+        QCOMPARE(cat()->LjuddamparGrid->cell(1, 1), std::string("LB"));
     }
 
     void theWindowFollowsTheFocusWithoutLooping() {

@@ -503,7 +503,7 @@ class WindowMonkeyTest : public QObject {
         });
         w.form->filhanteringPage()->libraryFolderDialog()->setRunner(
             [](LibraryFolderDialog &) { return int(QDialog::Rejected); });
-        if (auto *catalogue = w.form->findChild<CatalogueWindow *>())
+        if (auto *catalogue = w.form->catalogue().builtWindow())
             catalogue->setModalRunner([](QDialog &) {});
         reopen();
 
