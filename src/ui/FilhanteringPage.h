@@ -24,7 +24,6 @@ struct PrintSettings;
 
 namespace aurelix::ui {
 
-class CatalogueWindow;
 class CatalogueHolder;
 class LibraryFolderDialog;
 
@@ -47,7 +46,7 @@ class FilhanteringPage : public QWidget {
     void UsedMtrlButtonClick();
     // The import button follows "Don" and "Ljuddämpare" while a project is open.
     void UsedMtrlRutin();
-    // The catalogue window whose lists the import fills.
+    // The catalogue lists the import fills.
     void attachCatalogue(CatalogueHolder *catalogue) { catalogue_ = catalogue; }
     // The open project's folder becomes the last library of the user in the box.
     void SurnavelUpDate();

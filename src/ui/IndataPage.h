@@ -29,7 +29,6 @@ enum class DropTarget;
 
 namespace aurelix::ui {
 
-class CatalogueWindow;
 class CatalogueHolder;
 class RoomPanel;
 class RoomSearchDialog;
@@ -76,8 +75,9 @@ class IndataPage : public QWidget {
     void setSystemSource(std::function<int()> source) { systemIndex_ = std::move(source); }
 
     // ---- the catalogue window and the room search (IndataPageAttenuation.cpp) ----
-    // The main window's catalogue window (shown beside it while a grid of the terminal or
-    // the attenuation list has the focus) and its room-search dialog ("Sök-kopiera").
+    // The main window's catalogue lists and window (the window is shown beside it while a grid
+    // of the terminal or the attenuation list has the focus) and its room-search dialog
+    // ("Sök-kopiera").
     void attachCatalogue(CatalogueHolder *catalogue,
                          std::function<RoomSearchDialog *()> roomSearch);
     // A project was opened or created: its catalogues (missing files are created).
